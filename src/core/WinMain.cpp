@@ -1,0 +1,107 @@
+#include "core/WinMain.h"
+
+#include "core/CBlad.h"
+#include "core/CDisplay.h"
+#include "core/CSlowa.h"
+#include "core/CStatRec.h"
+#include "core/CUstGry.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SingleInstance.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TApplication.h"
+#include "shell/TFormMain.h"
+#include "shell/TFormSplashScreen.h"
+
+using namespace plat;
+
+AnsiString StartDirectory;
+
+namespace {
+
+const char* const MutexName = "Gadulinki Kwadro MUTEX";
+const char* const ErrorTitle = "Gadulinki Kwadro - Błąd";
+
+void ShowCriticalError() {
+    MessageBox(GetMessageBoxOwner(), "Wystąpił błąd krytyczny aplikacji!", ErrorTitle, MB_OK | MB_ICONERROR);
+}
+
+void RestoreStartDirectory() {
+    if (!StartDirectory.empty()) SetCurrentDir(StartDirectory);
+}
+
+// Another instance holds the guard: bring its splash or main window to the front.
+void ActivateRunningInstance() {
+    if (SingleInstance::RequestActivate(MutexName, "Gadulinki Kwadro Splash")) return;
+    if (SingleInstance::RequestActivate(MutexName, "Gadulinki Kwadro")) return;
+    MessageBox(GetMessageBoxOwner(),
+               "Aplikacja jest aktualnie uruchomiona.\n\nZamknij proces aplikajcji lub uruchom ponownie komputer.",
+               "Gadulinki Kwadro", MB_OK | MB_ICONERROR);
+}
+
+// Splash, screen check, current folder and settings. False when the program must end.
+bool Prepare() {
+    try {
+        FormSplashScreen = new TFormSplashScreen(nullptr);
+        FormSplashScreen->Show();
+        Application->ProcessMessages();
+        if (CDisplay::IsScreenTooSmall()) throw CBlad(ErrScreenTooSmall);
+        StartDirectory = GetCurrentDir();
+        SetCurrentDir(ExeDir());
+        if (!LoadSettings()) throw CBlad(ErrSettingsFile);
+        return true;
+    } catch (const CBlad& e) {
+        e.Show(FormSplashScreen);
+    } catch (...) {
+        ShowCriticalError();
+    }
+    RestoreStartDirectory();
+    return false;
+}
+
+void CleanUp() {
+    delete GameStatistics;
+    GameStatistics = nullptr;
+    delete WordCatalogue;
+    WordCatalogue = nullptr;
+    delete FormSplashScreen;
+    FormSplashScreen = nullptr;
+    RestoreStartDirectory();
+}
+
+// Runs however the block is left, also for exceptions that are not caught here.
+struct CleanUpFrame {
+    ~CleanUpFrame() { CleanUp(); }
+};
+
+void RunProgram() {
+    CleanUpFrame frame;
+    try {
+        Application->Initialize();
+        WordCatalogue = new CSlowa;
+        GameStatistics = new CStatRec(2, nullptr);
+        Application->CreateForm(FormMain);
+        Application->Run();
+    } catch (const CBlad& e) {
+        e.Show(FormSplashScreen);
+    } catch (const plat::Exception&) {
+        ShowCriticalError();
+    }
+}
+
+}  // namespace
+
+HWND GetMessageBoxOwner() { return FormSplashScreen ? FormSplashScreen->Handle() : Application->Handle(); }
+
+int WinMain() {
+    Application->SetTitle("S-Gadulinki Kwadro");
+    SingleInstance guard(MutexName);
+    if (!guard.Acquire([](const AnsiString& title) { return Application->RequestActivate(title); })) {
+        ActivateRunningInstance();
+        return 0;
+    }
+    Application->SetTitle("Gadulinki Kwadro");
+    if (!Prepare()) return 0;
+    RunProgram();
+    guard.Release();
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "platform/backend/SdlBackend.h"
+
+namespace plat {
+
+std::unique_ptr<Backend> CreateDefaultBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace plat

@@ -1,0 +1,92 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include "platform/Exceptions.h"
+#include "platform/sys/Clock.h"
+
+namespace plat {
+
+void HeadlessBackend::Present(const Surface& frame) {
+    frame_ = frame;
+    ++presents_;
+}
+
+bool HeadlessBackend::PollEvent(InputEvent& event) {
+    if (queue_.empty()) return false;
+    event = queue_.front();
+    queue_.pop_front();
+    if (event.Kind != InputKind::Text && event.Kind != InputKind::KeyDown && event.Kind != InputKind::KeyUp)
+        cursor_ = {event.X, event.Y};
+    return true;
+}
+
+void HeadlessBackend::WaitEvent(int timeoutMs) {
+    if (OnWait) {
+        OnWait(timeoutMs);
+        return;
+    }
+    if (timeoutMs < 0) throw std::logic_error("headless: the loop waits for input that nothing will give");
+    TheClock().SleepMs(uint32_t(timeoutMs));
+}
+
+void HeadlessBackend::Inject(const InputEvent& e) { queue_.push_back(e); }
+
+void HeadlessBackend::MoveMouse(int x, int y) {
+    InputEvent e;
+    e.Kind = InputKind::MouseMove;
+    e.X = x;
+    e.Y = y;
+    Inject(e);
+}
+
+void HeadlessBackend::Press(int x, int y, TMouseButton b) {
+    InputEvent e;
+    e.Kind = InputKind::MouseDown;
+    e.X = x;
+    e.Y = y;
+    e.Button = b;
+    Inject(e);
+}
+
+void HeadlessBackend::Release(int x, int y, TMouseButton b) {
+    InputEvent e;
+    e.Kind = InputKind::MouseUp;
+    e.X = x;
+    e.Y = y;
+    e.Button = b;
+    Inject(e);
+}
+
+void HeadlessBackend::Click(int x, int y) {
+    MoveMouse(x, y);
+    Press(x, y);
+    Release(x, y);
+}
+
+void HeadlessBackend::KeyDown(unsigned key) {
+    InputEvent e;
+    e.Kind = InputKind::KeyDown;
+    e.Key = key;
+    e.X = cursor_.x;
+    e.Y = cursor_.y;
+    Inject(e);
+}
+
+void HeadlessBackend::Type(const AnsiString& text) {
+    InputEvent e;
+    e.Kind = InputKind::Text;
+    e.Text = text;
+    Inject(e);
+}
+
+void HeadlessBackend::Wheel(int delta) {
+    InputEvent e;
+    e.Kind = InputKind::Wheel;
+    e.WheelDelta = delta;
+    e.X = cursor_.x;
+    e.Y = cursor_.y;
+    Inject(e);
+}
+
+HeadlessBackend* Headless() { return dynamic_cast<HeadlessBackend*>(&TheBackend()); }
+
+}  // namespace plat

@@ -1,0 +1,184 @@
+// Fonts are looked up once per face and style through fontconfig and opened once per
+// file, size and style through SDL2_ttf; both stay open for the life of the process.
+#include "platform/gfx/TextRenderer.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Debian's fonts-wine installs here, outside the folders fontconfig scans.
+constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
+
+struct LookAlike {
+    const char* family;
+    bool bold;  // always the bold face, for faces heavier than any installed regular one
+};
+
+struct FontFile {
+    AnsiString path;
+    bool boldFace = false;
+    bool italicFace = false;
+};
+
+AnsiString Lower(AnsiString s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The installed faces that stand in for a face name, best first.
+std::vector<LookAlike> LookAlikesOf(const AnsiString& face) {
+    const AnsiString name = Lower(face);
+    // "MS Sans Serif" exists only as a bitmap font in fixed sizes; Tahoma is its outline kin.
+    if (name == "tahoma" || name == "ms sans serif") return {{"Tahoma", false}, {"DejaVu Sans", false}};
+    if (name == "arial") return {{"Liberation Sans", false}, {"DejaVu Sans", false}};
+    if (name == "arial black") return {{"DejaVu Sans", true}, {"Liberation Sans", true}};
+    return {{"DejaVu Sans", false}};
+}
+
+void InitFontconfig() {
+    static const bool ready = [] {
+        if (!FcInit()) return false;
+        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(kWineFontDir));
+        return true;
+    }();
+    (void)ready;
+}
+
+bool HasFamily(FcPattern* font, const char* family) {
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+        if (Lower(reinterpret_cast<const char*>(value)) == Lower(family)) return true;
+    }
+    return false;
+}
+
+// The file of an installed family in the nearest weight and slant, if the family exists.
+bool MatchFamily(const char* family, bool bold, bool italic, FontFile& out) {
+    InitFontconfig();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!font) return false;
+    FcChar8* file = nullptr;
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    const bool found = HasFamily(font, family) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch;
+    if (found) {
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        out = {reinterpret_cast<const char*>(file), weight >= FC_WEIGHT_BOLD, slant != FC_SLANT_ROMAN};
+    }
+    FcPatternDestroy(font);
+    return found;
+}
+
+const FontFile& ResolveFont(const AnsiString& face, unsigned style) {
+    static std::map<std::pair<AnsiString, unsigned>, FontFile> cache;
+    const auto key = std::make_pair(Lower(face), style & (fsBold | fsItalic));
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    FontFile file;
+    for (const LookAlike& candidate : LookAlikesOf(face)) {
+        if (MatchFamily(candidate.family, candidate.bold || (style & fsBold), style & fsItalic, file)) break;
+    }
+    return cache.emplace(key, file).first->second;
+}
+
+// What the chosen file lacks of the wanted style is synthesised by SDL2_ttf.
+int SynthesisedStyle(const FontFile& file, unsigned style) {
+    int ttf = TTF_STYLE_NORMAL;
+    if ((style & fsBold) && !file.boldFace) ttf |= TTF_STYLE_BOLD;
+    if ((style & fsItalic) && !file.italicFace) ttf |= TTF_STYLE_ITALIC;
+    if (style & fsUnderline) ttf |= TTF_STYLE_UNDERLINE;
+    return ttf;
+}
+
+TTF_Font* OpenFont(const TFont& font) {
+    static const bool ready = TTF_WasInit() || TTF_Init() == 0;
+    if (!ready) return nullptr;
+    const FontFile& file = ResolveFont(font.Name, font.Style);
+    if (file.path.empty()) return nullptr;
+    const int pixels = std::max(1, std::abs(font.Height));
+    const int style = SynthesisedStyle(file, font.Style);
+    static std::map<std::tuple<AnsiString, int, int>, TTF_Font*> cache;
+    const auto key = std::make_tuple(file.path, pixels, style);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    // TTF_OpenFont takes points at 72 dpi, which are pixels.
+    TTF_Font* opened = TTF_OpenFont(file.path.c_str(), pixels);
+    if (opened) TTF_SetFontStyle(opened, style);
+    return cache.emplace(key, opened).first->second;
+}
+
+uint32_t BlendChannel(uint32_t src, uint32_t dst, uint32_t alpha) { return (src * alpha + dst * (255 - alpha) + 127) / 255; }
+
+uint32_t Blend(uint32_t colour, uint32_t dst, uint32_t alpha) {
+    if (alpha == 255) return colour;
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        out |= BlendChannel(colour >> shift & 0xFF, dst >> shift & 0xFF, alpha) << shift;
+    }
+    return out;
+}
+
+// Blends the coverage of an ARGB8888 rendering, in colour, onto target at (x, y).
+void BlendCoverage(Surface& target, const TRect& clip, int x, int y, const SDL_Surface* coverage, uint32_t colour) {
+    const TRect area = Bounds(x, y, coverage->w, coverage->h).Intersect(clip).Intersect(target.BoundsRect());
+    for (int ty = area.Top; ty < area.Bottom; ++ty) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(coverage->pixels) +
+                                                            size_t(ty - y) * size_t(coverage->pitch));
+        uint32_t* dst = target.Row(ty);
+        for (int tx = area.Left; tx < area.Right; ++tx) {
+            const uint32_t alpha = src[tx - x] >> 24;
+            if (alpha) dst[tx] = Blend(colour, dst[tx], alpha);
+        }
+    }
+}
+
+}  // namespace
+
+TSize MeasureText(const TFont& font, const AnsiString& utf8) {
+    TTF_Font* f = OpenFont(font);
+    if (!f) return {};
+    if (utf8.empty()) return {0, TTF_FontHeight(f)};
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return {0, TTF_FontHeight(f)};
+    return {w, h};
+}
+
+void RenderText(Surface& target, const TRect& clip, int x, int y, const TFont& font, const AnsiString& utf8) {
+    TTF_Font* f = OpenFont(font);
+    if (!f || utf8.empty()) return;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* coverage = TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+    if (!coverage) return;
+    if (coverage->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        BlendCoverage(target, clip, x, y, coverage, PixelOf(font.Color));
+    }
+    SDL_FreeSurface(coverage);
+}
+
+int FontLineHeight(const TFont& font) {
+    TTF_Font* f = OpenFont(font);
+    return f ? TTF_FontHeight(f) : 0;
+}
+
+AnsiString ResolveFontFile(const AnsiString& face, unsigned style) { return ResolveFont(face, style).path; }
+
+}  // namespace plat

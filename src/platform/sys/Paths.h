@@ -1,0 +1,22 @@
+#pragma once
+// Files and folders. Names written with backslashes ("Data\Intf\Spec\x.xji") denote the
+// same relative file with '/'.
+#include "platform/Types.h"
+
+namespace plat {
+
+AnsiString NativePath(const AnsiString& path);
+AnsiString ExePath();    // the running executable
+AnsiString ExeDir();     // its folder, without a trailing separator
+AnsiString GetCurrentDir();
+bool SetCurrentDir(const AnsiString& dir);
+bool FileExists(const AnsiString& path);
+bool DirectoryExists(const AnsiString& path);
+bool CreateDir(const AnsiString& path);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadFileBytes(const AnsiString& path, std::string& bytes);
+// Writes a whole file through a temporary file and a rename, so that a failure never
+// leaves a half-written file in place. Raises EFOpenError on failure.
+void WriteFileAtomically(const AnsiString& path, const std::string& bytes);
+
+}  // namespace plat

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Start-up as a new user meets it: first start in a fresh folder, a second start, Esc to
+# leave, and screens just too small and just large enough.
+here=$(dirname "$0")
+source "$here/lib.sh"
+SOURCE=$1
+OUT=${E2E_OUT:-/tmp}
+
+# --- first start on 1024 x 768, from another working folder ---
+fresh_program "$SOURCE"
+start_x 1024 768
+(cd / && exec "$PROGRAM/gadulinki") &
+APP_PID=$!
+
+wait_for 10 test -f "$PROGRAM/prgst2.stt" || fail "statistics file not created"
+settings=$(od -An -c "$PROGRAM/Data/data.ini" | tr -s ' ')
+expected=$(printf '[DaneProgramu]\r\nPosition=111002\r\n' | od -An -c | tr -s ' ')
+[ "$settings" = "$expected" ] || fail "data.ini holds: $settings"
+pass "data.ini holds only DaneProgramu with Position=111002"
+[ "$(stat -c %s "$PROGRAM/prgst2.stt")" = 20 ] || fail "prgst2.stt is not 20 bytes"
+[ "$(od -An -tx1 -N4 "$PROGRAM/prgst2.stt" | tr -d ' ')" = 02000000 ] || fail "prgst2.stt does not begin 02 00 00 00"
+pass "prgst2.stt is 20 bytes beginning 02 00 00 00"
+
+# A second start ends at once with status 0; the first goes on.
+start=$(date +%s)
+"$PROGRAM/gadulinki"; status=$?
+[ "$status" = 0 ] || fail "second instance ended with $status"
+[ $(( $(date +%s) - start )) -le 5 ] || fail "second instance took too long"
+running "$APP_PID" || fail "first instance ended"
+pass "second instance ends at once with 0"
+
+sleep 2.5  # the splash stays two seconds
+screenshot "$OUT/e2e-main-1024x768.png"
+press_key Escape
+wait_for 10 exited "$APP_PID" || fail "Esc did not end the program"
+wait "$APP_PID"; status=$?
+[ "$status" = 0 ] || fail "program ended with $status"
+APP_PID=
+pass "Esc ends the program with 0"
+stop_x
+rm -rf "$PROGRAM"
+
+# --- 799 x 600: the code-2 message, then the end ---
+fresh_program "$SOURCE"
+start_x 799 600
+(cd "$PROGRAM" && exec ./gadulinki) &
+APP_PID=$!
+sleep 2
+running "$APP_PID" || fail "no message shown on a 799 x 600 screen"
+screenshot "$OUT/e2e-too-small-799x600.png"
+press_key Return
+wait_for 10 exited "$APP_PID" || fail "the message did not end the program"
+wait "$APP_PID"; status=$?
+[ "$status" = 0 ] || fail "program ended with $status after the message"
+APP_PID=
+[ ! -f "$PROGRAM/Data/data.ini" ] || fail "settings were loaded on a too small screen"
+pass "799 x 600 shows the message and ends"
+stop_x
+rm -rf "$PROGRAM"
+
+# --- 800 x 600 starts ---
+fresh_program "$SOURCE"
+start_x 800 600
+"$PROGRAM/gadulinki" &
+APP_PID=$!
+wait_for 10 test -f "$PROGRAM/prgst2.stt" || fail "800 x 600 did not start"
+sleep 2.5
+running "$APP_PID" || fail "800 x 600 ended"
+press_key Escape
+wait_for 10 exited "$APP_PID" || fail "Esc did not end the program"
+APP_PID=
+pass "800 x 600 starts"
+stop_x
+rm -rf "$PROGRAM"
+echo "e2e startup: all passed"

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "SysTestFiles.h"
+#include "support/TestEnvironment.h"
+#include "platform/Exceptions.h"
+#include "platform/sys/Paths.h"
+
+namespace plat {
+namespace {
+
+using systest::ReadBytes;
+using systest::FileNames;
+using testenv::TempDir;
+
+TEST(Paths, NativePathTurnsBackslashesIntoSlashes) {
+    EXPECT_EQ(NativePath("Data\\Intf\\Spec\\x.xji"), "Data/Intf/Spec/x.xji");
+    EXPECT_EQ(NativePath("/abs/already"), "/abs/already");
+    EXPECT_EQ(NativePath(""), "");
+}
+
+TEST(Paths, ExecutablePathAndFolder) {
+    const AnsiString exe = ExePath();
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(exe[0], '/');
+    EXPECT_TRUE(FileExists(exe));
+    EXPECT_TRUE(DirectoryExists(ExeDir()));
+    EXPECT_NE(ExeDir().back(), '/');
+    EXPECT_EQ(ExeDir() + "/" + std::filesystem::path(exe).filename().string(), exe);
+}
+
+// Relative names with backslashes resolve in the current folder (the test's folder).
+class PathsInFolder : public ::testing::Test {
+protected:
+    TempDir dir_;
+};
+
+TEST_F(PathsInFolder, CurrentFolderGetAndSet) {
+    const AnsiString start = GetCurrentDir();
+    EXPECT_EQ(std::filesystem::canonical(start), std::filesystem::canonical(dir_.Path()));
+    ASSERT_TRUE(CreateDir("Data"));
+    EXPECT_TRUE(SetCurrentDir("Data"));
+    EXPECT_EQ(std::filesystem::canonical(GetCurrentDir()), std::filesystem::canonical(dir_.File("Data")));
+    EXPECT_FALSE(SetCurrentDir("no\\such\\folder"));
+    EXPECT_FALSE(SetCurrentDir(""));
+    EXPECT_TRUE(SetCurrentDir(start));
+    EXPECT_TRUE(DirectoryExists("Data"));
+}
+
+TEST_F(PathsInFolder, FilesAndFoldersWithBackslashNames) {
+    EXPECT_FALSE(DirectoryExists("Nagrane"));
+    EXPECT_TRUE(CreateDir("Nagrane"));
+    EXPECT_FALSE(CreateDir("Nagrane"));
+    EXPECT_TRUE(CreateDir("Nagrane\\Sub"));
+    EXPECT_TRUE(DirectoryExists("Nagrane\\Sub"));
+    EXPECT_FALSE(CreateDir("Missing\\Sub"));
+
+    WriteFileAtomically("Nagrane\\record.xtr", "abc");
+    EXPECT_TRUE(FileExists("Nagrane\\record.xtr"));
+    EXPECT_EQ(ReadBytes(dir_.File("Nagrane/record.xtr")), "abc");
+    EXPECT_FALSE(FileExists("Nagrane"));
+    EXPECT_FALSE(DirectoryExists("Nagrane\\record.xtr"));
+    EXPECT_FALSE(FileExists("Nagrane\\none.xtr"));
+    EXPECT_FALSE(FileExists(""));
+
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes("Nagrane\\record.xtr", bytes));
+    EXPECT_EQ(bytes, "abc");
+    EXPECT_FALSE(ReadFileBytes("Nagrane\\none.xtr", bytes));
+    EXPECT_FALSE(ReadFileBytes("Nagrane", bytes));
+}
+
+TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNothingElse) {
+    TempDir dir;
+    const std::string path = dir.File("data.ini");
+    systest::WriteBytes(path, "old content that is longer");
+    WriteFileAtomically(path, std::string("new\0bytes", 9));
+    EXPECT_EQ(ReadBytes(path), std::string("new\0bytes", 9));
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
+}
+
+TEST(WriteFileAtomically, FailuresRaiseAndKeepTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("data.ini");
+    systest::WriteBytes(path, "old");
+    EXPECT_THROW(WriteFileAtomically(dir.File("missing/data.ini"), "x"), EFOpenError);
+    EXPECT_THROW(WriteFileAtomically(dir.File("data.ini/inside"), "x"), EFOpenError);
+    {
+        systest::FileSizeLimit limit(8);
+        EXPECT_THROW(WriteFileAtomically(path, std::string(100, 'n')), EFOpenError);
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
+}
+
+TEST(WriteFileAtomically, TargetThatIsAFolderFailsCleanly) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("data.ini/x"));
+    EXPECT_THROW(WriteFileAtomically(dir.File("data.ini"), "x"), EFOpenError);
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,46 @@
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace testenv {
+namespace {
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("GADULINKI_NO_AUDIO", "1", 1);
+        plat::SetClock(std::make_unique<plat::VirtualClock>());
+    }
+};
+
+const auto* registered = ::testing::AddGlobalTestEnvironment(new Environment);
+
+}  // namespace
+
+plat::VirtualClock& Clock() {
+    // A test that needed another clock may have left it in place.
+    if (!dynamic_cast<plat::VirtualClock*>(&plat::TheClock())) plat::SetClock(std::make_unique<plat::VirtualClock>());
+    return dynamic_cast<plat::VirtualClock&>(plat::TheClock());
+}
+
+plat::HeadlessBackend& Screen() { return *plat::Headless(); }
+
+TempDir::TempDir() {
+    char buf[] = "/tmp/gadulinki-test-XXXXXX";
+    path_ = mkdtemp(buf);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+}
+
+TempDir::~TempDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace testenv

@@ -1,0 +1,26 @@
+#pragma once
+// What every unit test runs on: a virtual clock, a headless screen, no sound device.
+#include <string>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/sys/Clock.h"
+
+namespace testenv {
+
+plat::VirtualClock& Clock();
+plat::HeadlessBackend& Screen();
+
+// A fresh empty folder that is the current folder while the object lives.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+}  // namespace testenv
