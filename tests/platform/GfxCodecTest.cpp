@@ -34,7 +34,8 @@ Surface Sample(int w, int h) {
 }
 
 // Runs the decoder over damaged variants of `valid`: every shorter prefix and every byte
-// set to a few values. Each must decode or raise EInvalidGraphic; returns how many decoded.
+// set to a few values. Each must decode or raise EInvalidGraphic, and with prefixesMustFail
+// no prefix may decode.
 template <class Decode>
 void ExpectOnlyInvalidGraphicErrors(const Bytes& valid, Decode decode, bool prefixesMustFail) {
     for (size_t length = 0; length < valid.size(); ++length) {
@@ -195,6 +196,11 @@ Bytes WithU32(Bytes b, size_t offset, uint32_t v) {
     return b;
 }
 
+Bytes FirstBytes(Bytes b, size_t count) {
+    b.resize(std::min(count, b.size()));
+    return b;
+}
+
 const BadBmpCase kBadBmpCases[] = {
     {"Empty", {}},
     {"SignatureOnly", {'B', 'M'}},
@@ -210,8 +216,8 @@ const BadBmpCase kBadBmpCases[] = {
     {"RunLengthEncoded", MakeBmp({3, 2, 8, kPalette, Bytes(8), 1})},
     {"BitfieldsOn24Bits", MakeBmp({1, 1, 24, {}, Bytes(4), 3, {0xFF0000, 0xFF00, 0xFF}})},
     {"PixelOffsetPastEnd", WithU32(ValidBmp(), 10, 0xFFFFFFF0u)},
-    {"PixelsTruncated", Bytes(ValidBmp().begin(), ValidBmp().end() - 1)},
-    {"PaletteLongerThanFile", WithU32(ValidBmp(), 46, 200)},
+    {"PixelsTruncated", FirstBytes(ValidBmp(), ValidBmp().size() - 1)},
+    {"PaletteCutByEndOfFile", FirstBytes(ValidBmp(), 60)},
 };
 
 class BmpBadFileTest : public ::testing::TestWithParam<BadBmpCase> {};

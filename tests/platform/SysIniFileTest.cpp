@@ -177,7 +177,9 @@ TEST_F(IniFileTest, WriteIntoAReadOnlyFolderRaisesAndLeavesNoFile) {
     TIniFile ini(Path());
     ::chmod(dir_.Path().c_str(), 0555);
     const bool bound = ::access(dir_.Path().c_str(), W_OK) != 0;
-    if (bound) EXPECT_THROW(ini.WriteInteger("DaneProgramu", "Position", 111002), EIniFileException);
+    if (bound) {
+        EXPECT_THROW(ini.WriteInteger("DaneProgramu", "Position", 111002), EIniFileException);
+    }
     ::chmod(dir_.Path().c_str(), 0755);
     if (!bound) GTEST_SKIP() << "folder permissions do not bind this user";
     EXPECT_TRUE(FileNames(dir_.Path()).empty());

@@ -17,7 +17,7 @@ using systest::FileNames;
 using testenv::TempDir;
 
 TEST(Paths, NativePathTurnsBackslashesIntoSlashes) {
-    EXPECT_EQ(NativePath("Data\\Intf\\Spec\\x.xji"), "Data/Intf/Spec/x.xji");
+    EXPECT_EQ(NativePath("Data\\Intf\\Smd\\g00.pw"), "Data/Intf/Smd/g00.pw");
     EXPECT_EQ(NativePath("/abs/already"), "/abs/already");
     EXPECT_EQ(NativePath(""), "");
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Region.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TImage.h"
 #include "platform/ui/TTimer.h"
@@ -333,6 +334,69 @@ TEST_F(UiTest, OwnerDeletesWhatItStillOwnsAndAnEarlyDeleteLeavesTheOwner) {
     EXPECT_EQ(1, alive);
     owner.reset();
     EXPECT_EQ(0, alive);
+}
+
+TEST_F(UiTest, RoundedRegionClipsWhatShowsAndWhatTakesTheMouse) {
+    auto form = MakeForm(Bounds(100, 100, 420, 250));
+    form->Color = clYellow;
+    int presses = 0;
+    form->OnMouseDown = [&](TObject*, TMouseButton, unsigned, int, int) { ++presses; };
+    SetWindowRgn(form.get(), CreateRoundRectRgn(0, 0, 420, 250, 25, 25), true);
+    form->Show();
+    Application->ProcessMessages();
+    const Surface& frame = testenv::Screen().Frame();
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {{0, 0, false},   {2, 2, false},    {419, 0, false}, {0, 249, false}, {419, 249, false},
+                          {12, 0, true},   {0, 12, true},    {210, 125, true}, {12, 12, true},  {407, 237, true},
+                          {420, 100, false}, {100, 250, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        const bool onScreen = c.x < 420 && c.y < 250;
+        if (onScreen) {
+            EXPECT_EQ(c.inside ? PixelOf(clYellow) : 0u, frame.At(100 + c.x, 100 + c.y));
+        }
+        EXPECT_EQ(c.inside, form->HitTest(c.x, c.y));
+    }
+    testenv::Screen().Click(101, 101);  // in a cut-away corner
+    Application->ProcessMessages();
+    EXPECT_EQ(0, presses);
+    testenv::Clock().Advance(1000);
+    testenv::Screen().Click(300, 200);
+    Application->ProcessMessages();
+    EXPECT_EQ(1, presses);
+}
+
+TEST_F(UiTest, CaptionMessagesMoveTheFormWithTheMouseUntilRelease) {
+    auto form = MakeForm(Bounds(100, 100, 200, 100));
+    int ups = 0;
+    form->OnMouseUp = [&](TObject*, TMouseButton, unsigned, int, int) { ++ups; };
+    form->OnMouseDown = [&](TObject*, TMouseButton b, unsigned, int, int) {
+        if (b != mbLeft) return;
+        SendMessage(form->Handle(), WM_LBUTTONUP, 0, 0);
+        SendMessage(form->Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    };
+    form->Show();
+    auto& screen = testenv::Screen();
+    screen.MoveMouse(150, 150);
+    screen.Press(150, 150);
+    screen.MoveMouse(170, 160);
+    screen.MoveMouse(250, 190);
+    screen.Release(250, 190);
+    Application->ProcessMessages();
+    EXPECT_EQ(200, form->Left());
+    EXPECT_EQ(140, form->Top());
+    EXPECT_EQ(1, ups);  // only the one the form sent itself
+
+    // The move is over: a later press and release reach the form as usual.
+    testenv::Clock().Advance(1000);
+    form->OnMouseDown = nullptr;
+    screen.Click(260, 200);
+    Application->ProcessMessages();
+    EXPECT_EQ(200, form->Left());
+    EXPECT_EQ(2, ups);
 }
 
 }  // namespace

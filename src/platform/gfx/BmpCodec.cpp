@@ -2,6 +2,7 @@
 // and 8 bits, 16/32 bits with optional bit fields, 24 bits), bottom-up or top-down; the
 // writer writes 24 bits bottom-up. Every offset and size in a file is checked against
 // the data before it is used.
+#include <algorithm>
 #include <bit>
 
 #include "platform/Exceptions.h"
@@ -99,6 +100,7 @@ BmpLayout ReadLayout(const ByteReader& in) {
     } else {
         Invalid("unknown header");
     }
+    in.At(kFileHeaderSize, headerSize);
     layout.paletteOffset = kFileHeaderSize + headerSize;
     const bool sixteenOrThirtyTwo = layout.bitCount == 16 || layout.bitCount == 32;
     if (compression == kBiBitfields && sixteenOrThirtyTwo) {
@@ -121,9 +123,13 @@ BmpLayout ReadLayout(const ByteReader& in) {
 }
 
 // The palette as pixels, always 2^bitCount entries; entries the file leaves out are black.
+// A palette ends where the pixels begin, whatever count the header gives.
 std::vector<uint32_t> ReadPalette(const ByteReader& in, const BmpLayout& layout) {
     const size_t capacity = size_t(1) << layout.bitCount;
     size_t count = layout.colorsUsed == 0 ? capacity : std::min<size_t>(layout.colorsUsed, capacity);
+    if (layout.pixelOffset > layout.paletteOffset) {
+        count = std::min(count, (layout.pixelOffset - layout.paletteOffset) / layout.paletteEntrySize);
+    }
     const uint8_t* entries = in.At(layout.paletteOffset, count * layout.paletteEntrySize);
     std::vector<uint32_t> palette(capacity, 0);
     for (size_t i = 0; i < count; ++i) {

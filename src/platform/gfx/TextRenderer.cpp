@@ -2,12 +2,16 @@
 // file, size and style through SDL2_ttf; both stay open for the life of the process.
 #include "platform/gfx/TextRenderer.h"
 
+#include "platform/Exceptions.h"
+#include "platform/gfx/ImageCodecs.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -109,6 +113,41 @@ int SynthesisedStyle(const FontFile& file, unsigned style) {
     return ttf;
 }
 
+// Wine's Tahoma carries bitmap strikes for a few sizes, and its bold strikes are not bold.
+// Renaming the strike location tables in a copy of the file hides them from FreeType,
+// which then draws the outlines at every size.
+std::vector<uint8_t> WithoutBitmapStrikes(std::vector<uint8_t> font) {
+    if (font.size() < 12) return font;
+    const size_t tables = size_t(font[4]) << 8 | font[5];
+    for (size_t i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        uint8_t* tag = font.data() + 12 + 16 * i;
+        if (std::memcmp(tag, "EBLC", 4) == 0 || std::memcmp(tag, "bloc", 4) == 0) tag[0] = 'x';
+    }
+    return font;
+}
+
+// The bytes of each font file, kept for as long as fonts made from them are open.
+const std::vector<uint8_t>* FontBytes(const AnsiString& path) {
+    static std::map<AnsiString, std::vector<uint8_t>> cache;
+    auto it = cache.find(path);
+    if (it == cache.end()) {
+        std::vector<uint8_t> bytes;
+        try {
+            bytes = WithoutBitmapStrikes(ReadWholeFile(path));
+        } catch (const EFOpenError&) {
+        }
+        it = cache.emplace(path, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+TTF_Font* OpenFontFile(const AnsiString& path, int pixels) {
+    const std::vector<uint8_t>* bytes = FontBytes(path);
+    if (!bytes) return nullptr;
+    // TTF_OpenFont takes points at 72 dpi, which are pixels.
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixels);
+}
+
 TTF_Font* OpenFont(const TFont& font) {
     static const bool ready = TTF_WasInit() || TTF_Init() == 0;
     if (!ready) return nullptr;
@@ -120,8 +159,7 @@ TTF_Font* OpenFont(const TFont& font) {
     const auto key = std::make_tuple(file.path, pixels, style);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    // TTF_OpenFont takes points at 72 dpi, which are pixels.
-    TTF_Font* opened = TTF_OpenFont(file.path.c_str(), pixels);
+    TTF_Font* opened = OpenFontFile(file.path, pixels);
     if (opened) TTF_SetFontStyle(opened, style);
     return cache.emplace(key, opened).first->second;
 }

@@ -126,7 +126,7 @@ struct Output {
     bool broken = false;
     bool initialised = false;
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec obtained{};
 };
 
 Output& TheOutput() {
@@ -139,23 +139,23 @@ void GiveUp(Output& out, const char* what) {
     out.broken = true;
 }
 
-SDL_AudioSpec SpecOf(const WaveData& wave) {
-    SDL_AudioSpec spec{};
-    spec.freq = wave.SampleRate;
-    spec.format = wave.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    spec.channels = uint8_t(wave.Channels);
-    spec.samples = 1024;
-    return spec;
+SDL_AudioSpec FormatOf(const WaveData& wave) {
+    SDL_AudioSpec format{};
+    format.freq = wave.SampleRate;
+    format.format = wave.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    format.channels = uint8_t(wave.Channels);
+    format.samples = 1024;
+    return format;
 }
 
 bool OpenFor(Output& out, const WaveData& wave) {
-    const SDL_AudioSpec wanted = SpecOf(wave);
-    if (out.device && out.spec.freq == wanted.freq && out.spec.format == wanted.format &&
-        out.spec.channels == wanted.channels) {
+    const SDL_AudioSpec wanted = FormatOf(wave);
+    if (out.device && out.obtained.freq == wanted.freq && out.obtained.format == wanted.format &&
+        out.obtained.channels == wanted.channels) {
         return true;
     }
     if (out.device) SDL_CloseAudioDevice(out.device);
-    out.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &out.spec, 0);
+    out.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &out.obtained, 0);
     if (out.device == 0) GiveUp(out, "cannot open the audio device");
     return out.device != 0;
 }
@@ -189,7 +189,8 @@ uint32_t WaveData::DurationMs() const {
     const uint64_t frameBytes = FrameBytes(*this);
     if (frameBytes == 0 || SampleRate <= 0) return 0;
     const uint64_t frames = Samples.size() / frameBytes;
-    return uint32_t((frames * 1000 + uint64_t(SampleRate) - 1) / uint64_t(SampleRate));
+    const uint64_t ms = (frames * 1000 + uint64_t(SampleRate) - 1) / uint64_t(SampleRate);
+    return uint32_t(std::min<uint64_t>(ms, UINT32_MAX));
 }
 
 WaveData ParseWave(const uint8_t* data, size_t size) {

@@ -206,8 +206,19 @@ void TApplication::Compose(const TRect& area) {
         const TRect r = area.Intersect(f->BoundsRect());
         if (r.IsEmpty()) continue;
         const Surface& s = f->Pixels();
-        for (int y = r.Top; y < r.Bottom; ++y)
-            std::copy_n(s.Row(y - f->Top()) + (r.Left - f->Left()), r.Width(), screen_.Row(y) + r.Left);
+        const Region* region = f->WindowRegion().get();
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            int left = r.Left, right = r.Right;
+            if (region) {
+                // Only the region's span of this row shows.
+                const int ry = y - f->Top();
+                if (!region->Bounds.Contains(region->Bounds.Left, ry)) continue;
+                const auto& span = region->Rows[size_t(ry - region->Bounds.Top)];
+                left = std::max(left, span.first + f->Left());
+                right = std::min(right, span.second + f->Left());
+            }
+            if (left < right) std::copy_n(s.Row(y - f->Top()) + (left - f->Left()), right - left, screen_.Row(y) + left);
+        }
     }
 }
 
@@ -297,8 +308,35 @@ void TApplication::HandleActivationRequests() {
 
 TForm* TApplication::FormAt(int sx, int sy) const {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
-        if ((*it)->BoundsRect().Contains(sx, sy)) return *it;
+        if ((*it)->HitTest(sx - (*it)->Left(), sy - (*it)->Top())) return *it;
     return nullptr;
+}
+
+void TApplication::DragForm(TForm* form) {
+    const TPoint start = lastMouse_;
+    const TPoint origin{form->Left(), form->Top()};
+    capture_ = nullptr;
+    std::deque<InputEvent> later;  // keys wait until the move has ended
+    for (bool released = false; !released;) {
+        InputEvent e;
+        while (TheBackend().PollEvent(e)) pending_.push_back(e);
+        while (!released && !pending_.empty()) {
+            e = pending_.front();
+            pending_.pop_front();
+            if (e.Kind == InputKind::MouseMove)
+                form->SetBounds(origin.x + e.X - start.x, origin.y + e.Y - start.y, form->Width(), form->Height());
+            else if (e.Kind == InputKind::MouseUp && e.Button == mbLeft)
+                released = true;
+            else if (e.Kind != InputKind::MouseDown && e.Kind != InputKind::MouseUp)
+                later.push_back(e);
+        }
+        if (released || PaintOne() || FireDueTimer()) continue;
+        Flush();
+        TheBackend().WaitEvent(NextTimerDelay());
+    }
+    pending_.insert(pending_.begin(), later.begin(), later.end());
+    buttons_ &= ~ssLeft;
+    Flush();
 }
 
 bool TApplication::AcceptsInput(TForm* form) const { return modalStack_.empty() || modalStack_.back() == form; }
@@ -333,6 +371,7 @@ void TApplication::UpdateHover(int sx, int sy) {
 }
 
 void TApplication::DispatchMouse(const InputEvent& e) {
+    lastMouse_ = {e.X, e.Y};
     if (e.Kind == InputKind::MouseDown) buttons_ |= ButtonFlag(e.Button);
     if (e.Kind == InputKind::MouseUp) buttons_ &= ~ButtonFlag(e.Button);
     const unsigned shift = e.Modifiers | buttons_;

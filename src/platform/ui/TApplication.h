@@ -54,6 +54,10 @@ public:
     const Surface& Screen() const { return screen_; }
     void DestroyForms();
 
+    // Moves the form with the mouse until the left button is released; timers and paints
+    // go on meanwhile, the idle event does not.
+    void DragForm(TForm* form);
+
     // Asks the UI thread to bring the form titled `title` to the front; callable from any
     // thread. False when no form has that title.
     bool RequestActivate(const AnsiString& title);
@@ -110,6 +114,7 @@ private:
         uint64_t at = 0;
         int x = 0, y = 0;
     } lastPress_;
+    TPoint lastMouse_;      // where the mouse event being handled happened
     unsigned buttons_ = 0;  // ssLeft | ssRight | ssMiddle held
 
     Surface screen_;

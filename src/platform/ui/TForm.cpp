@@ -130,6 +130,16 @@ void TForm::PaintControls() {
     canvas_.SetClip(area);
 }
 
+void TForm::SetRegion(HRGN region) {
+    region_ = std::move(region);
+    if (showing_ && Application) Application->ScreenChanged(BoundsRect());
+}
+
+bool TForm::HitTest(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return false;
+    return !region_ || region_->Contains(x, y);
+}
+
 void TForm::RemoveControl(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
 
 TControl* TForm::ControlAt(int x, int y) const {
@@ -175,6 +185,9 @@ void TForm::WndProc(TMessage& message) {
         }
         break;
     }
+    case WM_NCLBUTTONDOWN:
+        if (message.WParam == HTCAPTION) Application->DragForm(this);
+        break;
     case CM_VISIBLECHANGED:
         break;
     default:

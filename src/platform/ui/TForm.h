@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gfx/TCanvas.h"
+#include "platform/ui/Region.h"
 #include "platform/ui/TControl.h"
 
 namespace plat {
@@ -65,6 +66,12 @@ public:
     void Repaint();
     const TRect& UpdateRect() const { return invalid_; }
 
+    // The window's region in client coordinates; null is the whole window.
+    const HRGN& WindowRegion() const { return region_; }
+    void SetRegion(HRGN region);
+    // Whether a client point is part of the window.
+    bool HitTest(int x, int y) const;
+
     const std::vector<TControl*>& Controls() const { return controls_; }
     // The topmost visible control at a client point, or null.
     TControl* ControlAt(int x, int y) const;
@@ -99,6 +106,7 @@ private:
     TCanvas canvas_;
     std::vector<TControl*> controls_;
     TRect invalid_;
+    HRGN region_;
     bool showing_ = false;
     bool modal_ = false;
     bool painting_ = false;
