@@ -38,8 +38,8 @@ TEST_P(FontFaceTest, ResolvesToTheInstalledLookAlike) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, FontFaceTest,
-    ::testing::Values(FaceCase{"Tahoma", 0, "tahoma.ttf"}, FaceCase{"Tahoma", fsBold, "tahomabd.ttf"},
-                      FaceCase{"MS Sans Serif", 0, "tahoma.ttf"}, FaceCase{"MS Sans Serif", fsBold | fsUnderline, "tahomabd.ttf"},
+    ::testing::Values(FaceCase{"Tahoma", 0, "tahoma.ttf"}, FaceCase{"Tahoma", fsBold, "tahoma.ttf"},
+                      FaceCase{"MS Sans Serif", 0, "tahoma.ttf"}, FaceCase{"MS Sans Serif", fsBold | fsUnderline, "tahoma.ttf"},
                       FaceCase{"Arial", 0, "LiberationSans-Regular.ttf"}, FaceCase{"arial", fsBold, "LiberationSans-Bold.ttf"},
                       FaceCase{"Arial Black", 0, "DejaVuSans-Bold.ttf"}, FaceCase{"Comic Sans MS", 0, "DejaVuSans.ttf"},
                       FaceCase{"", fsItalic, "DejaVuSans-Oblique.ttf"}),
@@ -136,10 +136,23 @@ TEST(TextMeasure, HeightIsTheCharacterHeightInPixels) {
     }
 }
 
-TEST(TextMeasure, BoldIsWider) {
-    for (const char* face : {"Tahoma", "Arial", "Other"}) {
-        SCOPED_TRACE(face);
-        EXPECT_GT(MeasureText(Font(face, 16, fsBold), "Brak zasobów!").cx, MeasureText(Font(face, 16), "Brak zasobów!").cx);
+// The darkness of black text on white, summed over its pixels.
+int Ink(const TFont& font, const AnsiString& text) {
+    Surface s(200, 40, kWhite);
+    RenderText(s, s.BoundsRect(), 0, 0, font, text);
+    int ink = 0;
+    for (uint32_t p : s.Pixels) ink += 255 - int(p & 0xFF);
+    return ink;
+}
+
+TEST(TextMeasure, BoldIsWiderAndHeavier) {
+    for (const char* face : {"Tahoma", "MS Sans Serif", "Arial", "Other"}) {
+        for (int height : {11, 13, 16}) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
+            const TFont regular = Font(face, height), bold = Font(face, height, fsBold);
+            EXPECT_GT(MeasureText(bold, "Brak zasobów!").cx, MeasureText(regular, "Brak zasobów!").cx);
+            EXPECT_GT(Ink(bold, "Brak zasobów!"), Ink(regular, "Brak zasobów!") * 5 / 4);
+        }
     }
 }
 

@@ -25,7 +25,8 @@ constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
 
 struct LookAlike {
     const char* family;
-    bool bold;  // always the bold face, for faces heavier than any installed regular one
+    bool bold;             // always the bold face, for faces heavier than any installed regular one
+    bool emboldenRegular;  // the family's bold file is no heavier: bold is synthesised instead
 };
 
 struct FontFile {
@@ -43,10 +44,11 @@ AnsiString Lower(AnsiString s) {
 std::vector<LookAlike> LookAlikesOf(const AnsiString& face) {
     const AnsiString name = Lower(face);
     // "MS Sans Serif" exists only as a bitmap font in fixed sizes; Tahoma is its outline kin.
-    if (name == "tahoma" || name == "ms sans serif") return {{"Tahoma", false}, {"DejaVu Sans", false}};
-    if (name == "arial") return {{"Liberation Sans", false}, {"DejaVu Sans", false}};
-    if (name == "arial black") return {{"DejaVu Sans", true}, {"Liberation Sans", true}};
-    return {{"DejaVu Sans", false}};
+    // Wine's Tahoma Bold has the regular strokes on wider advances.
+    if (name == "tahoma" || name == "ms sans serif") return {{"Tahoma", false, true}, {"DejaVu Sans", false, false}};
+    if (name == "arial") return {{"Liberation Sans", false, false}, {"DejaVu Sans", false, false}};
+    if (name == "arial black") return {{"DejaVu Sans", true, false}, {"Liberation Sans", true, false}};
+    return {{"DejaVu Sans", false, false}};
 }
 
 void InitFontconfig() {
@@ -99,7 +101,8 @@ const FontFile& ResolveFont(const AnsiString& face, unsigned style) {
     if (it != cache.end()) return it->second;
     FontFile file;
     for (const LookAlike& candidate : LookAlikesOf(face)) {
-        if (MatchFamily(candidate.family, candidate.bold || (style & fsBold), style & fsItalic, file)) break;
+        const bool bold = candidate.bold || ((style & fsBold) && !candidate.emboldenRegular);
+        if (MatchFamily(candidate.family, bold, style & fsItalic, file)) break;
     }
     return cache.emplace(key, file).first->second;
 }

@@ -1,0 +1,96 @@
+#pragma once
+// The two screen layouts and where the program puts each picture in them. The pictures are
+// drawn to these places: a tab inside its click band, a backdrop plain where pieces move.
+#include <array>
+#include <string>
+
+#include "platform/Types.h"
+
+namespace mkdata {
+
+using plat::TPoint;
+using plat::TRect;
+using plat::TSize;
+
+struct Band {
+    int Top;
+    int Bottom;  // inclusive
+};
+
+struct OptionButton {
+    std::string Name;   // without the layout prefix
+    std::string Label;  // what the button says
+    TPoint At;
+    TSize Size;
+};
+
+struct Layout {
+    int Width, Height;
+    float Scale;         // drawing scale against the 800 x 600 layout
+    std::string Suffix;  // "_s" or "_b"
+    std::string Prefix;  // "s_" or "b_"
+    std::string Letter;  // "s" or "b", as in "_ms", "_ups", "mT_Pod_s1"
+
+    // Main window.
+    TRect Page;  // the light panel holding the options and the recordings
+    TPoint TabStrip;
+    TSize TabStripSize;
+    std::array<Band, 5> TabBands;
+    int CaptionRight;
+    std::array<int, 3> CaptionTops;  // tasks, sounds, positions
+    TSize CaptionSize;
+    std::array<OptionButton, 10> Options;
+    TPoint About, Exit, Start, Record, Play, StopPlay;
+    int ArrowLeft, ArrowUpTop, ArrowDownTop;
+    int RowTop, NumberLeft, CheckLeft;
+    TPoint NameCaption, DateCaption;
+
+    // About form.
+    TPoint Logo;
+    TSize LogoSize;
+    TPoint AboutStop;
+
+    // Helicopter.
+    int HeliRowLeft, HeliRowBottom, HeliGap, HeliHomeX, HeliPickUpY, HeliFlightY;
+    TPoint HeliHint, HeliStop;
+
+    // Odd one out.
+    int CardsTop, CardsCentreX;
+    std::array<int, 3> CardGaps;  // for 4, 5 and 6 cards
+    TPoint OddStop, OddHint, OddPrevious, OddSay, OddNext;
+
+    // Domino.
+    TRect Board, Box;
+    std::array<TPoint, 6> BoxPlaces;
+    TPoint DominoLeft, DominoRight, DominoStop, DominoHint;
+
+    // Labelling.
+    TPoint WordPicture;
+    TSize WordPictureSize;
+    int SlotSize, SlotsTop;
+    TPoint LabelHint, LabelStop, LabelNext, LabelPrevious;
+
+    // Word pictures.
+    TSize MagnifiedWord;  // "_ms" / "_mb"
+    TSize RingSize;
+    int RingWindow;  // diameter of the ring's clear window
+    int LetterTile;  // side of a letter tile
+};
+
+const std::array<Layout, 2>& Layouts();
+
+// Sizes shared by both layouts.
+constexpr TSize kSmallWord{70, 95};
+constexpr TSize kButton{70, 60};
+constexpr TSize kArrowButton{30, 30};
+constexpr TSize kDominoArrow{60, 66};
+constexpr TSize kScrollThumb{22, 11};
+constexpr TSize kRowCheck{26, 26};
+constexpr TSize kHelicopter{134, 70};
+constexpr int kHookOffset = 32;
+constexpr TSize kSign{116, 44};
+constexpr TSize kSplash{600, 348};
+constexpr TSize kMessage{420, 250};
+constexpr TSize kSummary{600, 450};
+
+}  // namespace mkdata
