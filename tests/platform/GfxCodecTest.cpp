@@ -257,8 +257,10 @@ void ExpectNear(uint32_t actual, uint32_t expected, int tolerance) {
     }
 }
 
-// A JPEG in a colour space our encoder does not write, made with libjpeg directly.
-Bytes LibjpegEncode(J_COLOR_SPACE space, int components, int w, int h, JSAMPLE value) {
+// A JPEG our encoder does not write (another colour space, a scan script), made with
+// libjpeg directly.
+Bytes LibjpegEncode(J_COLOR_SPACE space, int components, int w, int h, JSAMPLE value,
+                    const std::vector<jpeg_scan_info>& scans = {}) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -271,6 +273,10 @@ Bytes LibjpegEncode(J_COLOR_SPACE space, int components, int w, int h, JSAMPLE v
     cinfo.input_components = components;
     cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
+    if (!scans.empty()) {
+        cinfo.scan_info = scans.data();
+        cinfo.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(size_t(w * components), value);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -331,6 +337,26 @@ TEST(JpegCodec, RefusesPicturesTooLargeToDecode) {
         }
     }
     EXPECT_THROW(Jpeg(bytes), EInvalidGraphic);
+}
+
+// Grayscale, progressive: the DC, then every AC coefficient alone, first at `bits` bits
+// less precision, then refined one bit per scan.
+std::vector<jpeg_scan_info> ScanPerCoefficientAndBit(int bits) {
+    std::vector<jpeg_scan_info> scans = {{1, {0}, 0, 0, 0, 0}};
+    for (int k = 1; k < 64; ++k) {
+        scans.push_back({1, {0}, k, k, 0, bits});
+        for (int al = bits - 1; al >= 0; --al) scans.push_back({1, {0}, k, k, al + 1, al});
+    }
+    return scans;
+}
+
+TEST(JpegCodec, DecodesProgressiveImagesButRefusesEndlessScans) {
+    const std::vector<jpeg_scan_info> some = ScanPerCoefficientAndBit(2);  // 253 scans
+    const Surface s = Jpeg(LibjpegEncode(JCS_GRAYSCALE, 1, 16, 16, 77, some));
+    ASSERT_EQ(s.Width, 16);
+    EXPECT_NEAR(int(s.At(5, 5) & 0xFF), 77, 3);
+    const std::vector<jpeg_scan_info> many = ScanPerCoefficientAndBit(9);  // 694 scans
+    EXPECT_THROW(Jpeg(LibjpegEncode(JCS_GRAYSCALE, 1, 16, 16, 77, many)), EInvalidGraphic);
 }
 
 TEST(JpegCodec, DataThatIsNoJpegRaisesInvalidGraphic) {

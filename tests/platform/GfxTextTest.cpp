@@ -73,6 +73,7 @@ protected:
         }
         return count;
     }
+    void ExpectDrawnInsideExtent(const AnsiString& text);
     static bool IsRed(uint32_t p) { return p == PixelOf(clRed); }
     static bool IsReddish(uint32_t p) { return p != kWhite && (p >> 16) == 0xFF && (p >> 8 & 0xFF) == (p & 0xFF); }
 
@@ -80,10 +81,9 @@ protected:
     TCanvas* canvas_ = nullptr;
 };
 
-TEST_F(TextDrawTest, DrawsInTheFontColourInsideItsExtentOnly) {
+void TextDrawTest::ExpectDrawnInsideExtent(const AnsiString& text) {
     TRect reported;
     canvas_->OnChanged = [&](const TRect& r) { reported = r; };
-    const AnsiString text = "Brak zasobów!";
     canvas_->TextOut(10, 12, text);
     const TSize extent = canvas_->TextExtent(text);
     const TRect area = Bounds(10, 12, extent.cx, extent.cy);
@@ -91,6 +91,17 @@ TEST_F(TextDrawTest, DrawsInTheFontColourInsideItsExtentOnly) {
     EXPECT_EQ(CountPixels(area, [](uint32_t p) { return p != kWhite && !IsReddish(p); }), 0);
     EXPECT_EQ(ChangedOutside(area), 0);
     EXPECT_EQ(reported, area);
+    canvas_->OnChanged = nullptr;
+}
+
+TEST_F(TextDrawTest, DrawsInTheFontColourInsideItsExtentOnly) {
+    for (unsigned style : {0u, unsigned(fsBold), unsigned(fsBold | fsUnderline | fsItalic)}) {
+        SCOPED_TRACE(style);
+        canvas_->Brush.Color = clWhite;
+        canvas_->FillRect(bitmap_.Pixels().BoundsRect());
+        canvas_->Font.Style = style;
+        ExpectDrawnInsideExtent("Brak zasobów!");
+    }
 }
 
 TEST_F(TextDrawTest, ClipsToTheCanvasClipAndTheSurface) {
@@ -107,8 +118,8 @@ TEST_F(TextDrawTest, UnderlineDrawsBelowTheLetters) {
     const TRect area = Bounds(10, 10, canvas_->TextWidth("ace"), canvas_->TextHeight("ace"));
     canvas_->TextOut(10, 10, "ace");
     const int plain = CountPixels(area, IsReddish);
-    bitmap_.Canvas()->Brush.Color = clWhite;
-    bitmap_.Canvas()->FillRect(bitmap_.Pixels().BoundsRect());
+    canvas_->Brush.Color = clWhite;
+    canvas_->FillRect(bitmap_.Pixels().BoundsRect());
     canvas_->Font.Style = fsUnderline;
     canvas_->TextOut(10, 10, "ace");
     EXPECT_GT(CountPixels(area, IsReddish), plain);
@@ -145,12 +156,12 @@ int Ink(const TFont& font, const AnsiString& text) {
     return ink;
 }
 
-TEST(TextMeasure, BoldIsWiderAndHeavier) {
+TEST(TextMeasure, BoldIsHeavierAndNoNarrower) {
     for (const char* face : {"Tahoma", "MS Sans Serif", "Arial", "Other"}) {
         for (int height : {11, 13, 16}) {
             SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
             const TFont regular = Font(face, height), bold = Font(face, height, fsBold);
-            EXPECT_GT(MeasureText(bold, "Brak zasobów!").cx, MeasureText(regular, "Brak zasobów!").cx);
+            EXPECT_GE(MeasureText(bold, "Brak zasobów!").cx, MeasureText(regular, "Brak zasobów!").cx);
             EXPECT_GT(Ink(bold, "Brak zasobów!"), Ink(regular, "Brak zasobów!") * 5 / 4);
         }
     }

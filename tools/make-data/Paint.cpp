@@ -147,6 +147,11 @@ Shape Scaled(Shape s, float factor) {
             s.Left * factor, s.Top * factor, s.Right * factor, s.Bottom * factor};
 }
 
+Shape Moved(Shape s, float dx, float dy) {
+    return {[d = std::move(s.Distance), dx, dy](float x, float y) { return d(x - dx, y - dy); }, s.Left + dx,
+            s.Top + dy, s.Right + dx, s.Bottom + dy};
+}
+
 void Fill(Surface& target, const Shape& shape, Pixel colour, float opacity) {
     FillWith(target, shape, opacity, [colour](int) { return colour; });
 }

@@ -40,6 +40,7 @@ Shape Union(Shape a, Shape b);
 Shape Cut(Shape a, Shape b);  // a without b
 Shape Outline(Shape s, float width);  // a band of that width centred on the edge
 Shape Scaled(Shape s, float factor);  // about the origin
+Shape Moved(Shape s, float dx, float dy);
 
 void Fill(Surface& target, const Shape& shape, Pixel colour, float opacity = 1.0f);
 // A vertical gradient from top to bottom over the given rows, inside the shape.

@@ -26,7 +26,7 @@ struct Tap {
 std::vector<std::vector<Tap>> Taps(int from, int to) {
     const float scale = float(to) / float(from);
     const float widen = std::max(1.0f, 1.0f / scale);
-    std::vector<std::vector<Tap>> taps(size_t(to));
+    auto taps = std::vector<std::vector<Tap>>(size_t(to));
     for (int o = 0; o < to; ++o) {
         const float centre = (float(o) + 0.5f) / scale - 0.5f;
         float total = 0;

@@ -19,6 +19,9 @@ namespace {
 constexpr uint64_t kMaxPixels = uint64_t(64) << 20;
 // Bounds the coefficient buffers of progressive and multi-scan images.
 constexpr long kMaxLibraryMemory = 512L << 20;
+// Each scan of a progressive image passes over the whole image: a small file with very
+// many scans would take minutes. Real encoders write a dozen or so.
+constexpr int kMaxScans = 500;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -36,6 +39,13 @@ void OnMessage(j_common_ptr cinfo, int level) {
     if (level < 0) JumpBack(cinfo);
 }
 
+void LimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxScans) return;
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(err->message, sizeof err->message, "too many scans");
+    std::longjmp(err->jump, 1);
+}
+
 void InstallErrorManager(ErrorManager& err) {
     jpeg_std_error(&err.pub);
     err.pub.error_exit = JumpBack;
@@ -46,12 +56,15 @@ void InstallErrorManager(ErrorManager& err) {
 struct Decompressor {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
+    jpeg_progress_mgr progress{};
     std::vector<JSAMPLE> row;
 
     Decompressor() {
         InstallErrorManager(err);
         cinfo.err = &err.pub;
         jpeg_create_decompress(&cinfo);
+        progress.progress_monitor = LimitScans;
+        cinfo.progress = &progress;
     }
     ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
 };

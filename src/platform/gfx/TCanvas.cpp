@@ -110,7 +110,7 @@ TRect Blit(Surface& dst, const TRect& clip, const TRect& dest, const Surface& sr
         case SRCPAINT: return BlitWith<PaintOp>(dst, clip, dest, src, source);
         case SRCAND: return BlitWith<AndOp>(dst, clip, dest, src, source);
         case MERGEPAINT: return BlitWith<MergePaintOp>(dst, clip, dest, src, source);
-        default: return BlitWith<CopyOp>(dst, clip, dest, src, source);
+        default: return BlitWith<CopyOp>(dst, clip, dest, src, source);  // SRCCOPY; no other mode is used
     }
 }
 

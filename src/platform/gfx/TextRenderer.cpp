@@ -1,5 +1,7 @@
 // Fonts are looked up once per face and style through fontconfig and opened once per
 // file, size and style through SDL2_ttf; both stay open for the life of the process.
+// The caches are never destroyed, so text drawn late in the exit stays safe. Text is
+// drawn from the main thread only.
 #include "platform/gfx/TextRenderer.h"
 
 #include "platform/Exceptions.h"
@@ -95,7 +97,7 @@ bool MatchFamily(const char* family, bool bold, bool italic, FontFile& out) {
 }
 
 const FontFile& ResolveFont(const AnsiString& face, unsigned style) {
-    static std::map<std::pair<AnsiString, unsigned>, FontFile> cache;
+    static auto& cache = *new std::map<std::pair<AnsiString, unsigned>, FontFile>;
     const auto key = std::make_pair(Lower(face), style & (fsBold | fsItalic));
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
@@ -116,9 +118,9 @@ int SynthesisedStyle(const FontFile& file, unsigned style) {
     return ttf;
 }
 
-// Wine's Tahoma carries bitmap strikes for a few sizes, and its bold strikes are not bold.
-// Renaming the strike location tables in a copy of the file hides them from FreeType,
-// which then draws the outlines at every size.
+// Wine's Tahoma carries 1-bit bitmap strikes for a few sizes, which FreeType would draw
+// instead of the anti-aliased outlines, and with other widths. Renaming the strike
+// location tables in a copy of the file hides them, so the outlines serve every size.
 std::vector<uint8_t> WithoutBitmapStrikes(std::vector<uint8_t> font) {
     if (font.size() < 12) return font;
     const size_t tables = size_t(font[4]) << 8 | font[5];
@@ -131,7 +133,7 @@ std::vector<uint8_t> WithoutBitmapStrikes(std::vector<uint8_t> font) {
 
 // The bytes of each font file, kept for as long as fonts made from them are open.
 const std::vector<uint8_t>* FontBytes(const AnsiString& path) {
-    static std::map<AnsiString, std::vector<uint8_t>> cache;
+    static auto& cache = *new std::map<AnsiString, std::vector<uint8_t>>;
     auto it = cache.find(path);
     if (it == cache.end()) {
         std::vector<uint8_t> bytes;
@@ -147,7 +149,7 @@ const std::vector<uint8_t>* FontBytes(const AnsiString& path) {
 TTF_Font* OpenFontFile(const AnsiString& path, int pixels) {
     const std::vector<uint8_t>* bytes = FontBytes(path);
     if (!bytes) return nullptr;
-    // TTF_OpenFont takes points at 72 dpi, which are pixels.
+    // SDL2_ttf takes the size in points at 72 dpi, which are pixels.
     return TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixels);
 }
 
@@ -158,7 +160,7 @@ TTF_Font* OpenFont(const TFont& font) {
     if (file.path.empty()) return nullptr;
     const int pixels = std::max(1, std::abs(font.Height));
     const int style = SynthesisedStyle(file, font.Style);
-    static std::map<std::tuple<AnsiString, int, int>, TTF_Font*> cache;
+    static auto& cache = *new std::map<std::tuple<AnsiString, int, int>, TTF_Font*>;
     const auto key = std::make_tuple(file.path, pixels, style);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
