@@ -1,140 +1,26 @@
 #include "GamesTestWorld.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <utility>
-#include <vector>
 
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/summary/TfmKoniecGry.h"
-#include "platform/gfx/ImageCodecs.h"
-#include "platform/gfx/TBitmap.h"
-#include "platform/gfx/TJPEGImage.h"
 #include "platform/ui/TApplication.h"
 
 using namespace plat;
 
 namespace gamestest {
-namespace {
 
-const char* const Spec = "Data/Intf/Spec/";
-
-void EnsureParent(const std::string& path) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-}
-
-Surface Filled(int w, int h, TColor colour) { return Surface(w, h, PixelOf(colour)); }
-
-// White where the picture shows, inside a black margin.
-Surface MaskWithMargin(int w, int h, int marginX, int marginY) {
-    Surface s = Filled(w, h, clBlack);
-    for (int y = marginY; y < h - marginY; ++y)
-        for (int x = marginX; x < w - marginX; ++x) s.Row(y)[x] = PixelOf(clWhite);
-    return s;
-}
-
-// The picture of a masked shape: the colour where the mask is white, white elsewhere.
-Surface ShapeOf(const Surface& mask, TColor colour) {
-    Surface s = mask;
-    for (uint32_t& p : s.Pixels) p = p ? PixelOf(colour) : PixelOf(clWhite);
-    return s;
-}
-
-void WriteJpeg(const std::string& path, const Surface& s) {
-    EnsureParent(path);
-    WriteWholeFile(path, EncodeJpeg(s, 100));
-}
-
-void WriteBmp(const std::string& path, const Surface& s) {
-    EnsureParent(path);
-    WriteWholeFile(path, EncodeBmp(s));
-}
-
-void WriteButton(const std::string& name) {
-    const std::string lib = "Data/Lib/" + name;
-    WriteBmp(lib + "_M.xbi", Filled(70, 60, clWhite));
-    WriteBmp(lib + "_D.xbi", Filled(70, 60, ButtonNormalColour));
-    WriteBmp(lib + "_A.xbi", Filled(70, 60, RGB(160, 160, 160)));
-    WriteBmp(lib + "_.xbi", Filled(70, 60, RGB(40, 40, 40)));
-}
-
-void WriteHelicopter() {
-    // A margin that the helicopter's steps uncover stays transparent.
-    const Surface mask = MaskWithMargin(134, 70, 4, 2);
-    WriteBmp(std::string(Spec) + "G_heli_smat.xbi", mask);
-    for (int n = 0; n < 4; ++n) WriteJpeg(std::string(Spec) + "G_heli_sf" + std::to_string(n) + ".xji", ShapeOf(mask, HeliBodyColour));
-    WriteBmp(std::string(Spec) + "G_heli_rm.xbi", Filled(116, 44, clWhite));
-    for (const char* sound : {"s", "z", "c", "dz"}) {
-        WriteJpeg(std::string(Spec) + "G_heli_" + sound + ".xji", Filled(116, 44, SignColour));
-        WriteJpeg(std::string(Spec) + "G_heli_p" + sound + ".xji", Filled(116, 44, SignLitColour));
-    }
-    WriteJpeg(std::string(Spec) + "mT_Hel_s.xji", Filled(800, 600, HeliBackgroundColour));
-    WriteJpeg(std::string(Spec) + "mT_Hel_b.xji", Filled(1024, 768, HeliBackgroundColour));
-}
-
-void WriteSummary() {
-    WriteJpeg(std::string(Spec) + "mStatsB.xji", Filled(600, 450, GradeLowColour));
-    WriteJpeg(std::string(Spec) + "mStatsM.xji", Filled(600, 450, GradeMiddleColour));
-    WriteJpeg(std::string(Spec) + "mStatsG.xji", Filled(600, 450, GradeHighColour));
-}
-
-void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
-}
-
-// A short silent mono 16-bit wave.
-void WriteSilence(const std::string& path) {
-    const uint32_t dataSize = 2205 * 2;
-    std::vector<uint8_t> wave{'R', 'I', 'F', 'F'};
-    PutLe(wave, 36 + dataSize, 4);
-    for (char c : std::string("WAVEfmt ")) wave.push_back(uint8_t(c));
-    for (auto [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
-        PutLe(wave, value, bytes);
-    for (char c : std::string("data")) wave.push_back(uint8_t(c));
-    PutLe(wave, dataSize, 4);
-    wave.resize(wave.size() + dataSize, 0);
-    EnsureParent(path);
-    WriteWholeFile(path, wave);
-}
-
-void WriteWords() {
-    CSlowa words;
-    for (int i = 0; i < CSlowa::PackageCount; ++i) {
-        const CSlowa::SPaczka& word = words.Packages[size_t(i)];
-        WriteJpeg("Data/Sio/s" + word.Word + ".xji", Filled(70, 95, WordColour(i)));
-        WriteSilence(word.SoundFile);
-    }
-}
-
-}  // namespace
-
-TColor WordColour(int package) { return RGB(uint8_t(20 + 16 * package), uint8_t(230 - 12 * package), uint8_t(60 + 8 * package)); }
-
-bool Near(uint32_t pixel, TColor colour, int tolerance) {
-    const uint32_t want = PixelOf(colour);
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(int(pixel >> shift & 0xFF) - int(want >> shift & 0xFF)) > tolerance) return false;
-    }
-    return true;
-}
-
-void WriteGamePictures() {
-    WriteHelicopter();
-    WriteSummary();
-    WriteWords();
-    for (const char* name : {"start", "stop", "pomoc"}) WriteButton(name);
-}
-
-GameWorld::GameWorld(TSize screen) {
+GameWorld::GameWorld(TSize screen, const std::string& realData) {
     testenv::Screen().SetScreenSize(screen);
     testenv::Screen().OnWait = nullptr;
     Display.Detect();
-    WriteGamePictures();
+    if (realData.empty()) WriteGamePictures();
+    else std::filesystem::create_directory_symlink(realData, "Data");
     WordCatalogue = new CSlowa;
     GameStatistics = new CStatRec(2, nullptr);
     fmKoniecGry = new TfmKoniecGry(Application);

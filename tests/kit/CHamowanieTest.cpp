@@ -1,6 +1,7 @@
 // The ease-out: its values step by step, and the end reached exactly.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "kit/CHamowanie.h"
@@ -21,6 +22,8 @@ struct EasingCase {
     int steps;
     std::vector<long double> expected;  // then the end on every further call
 };
+
+void PrintTo(const EasingCase& c, std::ostream* os) { *os << c.label; }
 
 const EasingCase kCases[] = {
     {"FourStepsUp", 0, 100, 4, {43.75L, 75, 93.75L, 100, 100, 100}},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "KitTestSupport.h"
 #include "kit/CMatBit.h"
@@ -101,6 +102,8 @@ struct ApplyMaskCase {
     Rows mask;
     Rows expected;
 };
+
+void PrintTo(const ApplyMaskCase& c, std::ostream* os) { *os << c.label; }
 
 const ApplyMaskCase kApplyMaskCases[] = {
     {"WhiteWhereTheMaskIsBlack", {"RGB", "RGB"}, {"W.W", ".W."}, {"RWB", "WGW"}},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "KitTestSupport.h"
@@ -98,6 +99,7 @@ TEST_F(CheckButtonTest, StateChoosesThePictureAndAnyOtherValueIsStoredButNotDraw
 TEST_F(CheckButtonTest, ClickRunsTheActionWithTheClickAreaAndLeavesTheStateToIt) {
     ShowForm();
     auto check = Make();
+    Settle();  // the new click area's place is repainted by the form first
     check->SetState(0);
     ClickAt(11, 21);
     EXPECT_EQ((std::vector<plat::TObject*>{check->GetImage()}), senders);
@@ -245,6 +247,8 @@ struct TrackCase {
     plat::TPoint placed;     // the thumb after SetTrack
     plat::TPoint stepped[2];  // after one and two StepDown
 };
+
+void PrintTo(const TrackCase& c, std::ostream* os) { *os << c.label; }
 
 // The thumb starts at (10, 20).
 const TrackCase kTrackCases[] = {

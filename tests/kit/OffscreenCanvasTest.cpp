@@ -1,6 +1,10 @@
 // Off-screen canvases, the masked draw over them, and the window-border sizes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <ostream>
+
 #include "KitTestSupport.h"
 #include "kit/BorderSize.h"
 #include "kit/OffscreenCanvas.h"
@@ -47,6 +51,8 @@ struct MaskedCase {
     Rows expected;
 };
 
+void PrintTo(const MaskedCase& c, std::ostream* os) { *os << c.label; }
+
 const MaskedCase kMaskedCases[] = {
     {"PictureInsideMaskBackgroundOutside", {"gggg", "gggg", "gggg", "gggg"}, {"WWWW", "WRRW", "WGGW", "WWWW"}, 0, 0,
      {"gggg", "gRRg", "gGGg", "gggg"}},
@@ -76,6 +82,57 @@ TEST_P(MaskedDraw, LaysThePictureThroughTheMaskAndEndsInSrcCopy) {
 INSTANTIATE_TEST_SUITE_P(Cases, MaskedDraw, ::testing::ValuesIn(kMaskedCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The masked draw must give exactly the pixels of its three steps taken one by one,
+// wherever it lands, whatever clips it and whatever the sizes of mask and picture.
+TEST(MaskedDrawSteps, SamePixelsAndReportedChangeAsTheStepsOneByOne) {
+    auto pattern = [](int w, int h, uint32_t seed) {
+        auto b = std::make_unique<plat::TBitmap>();
+        b->SetSize(w, h);
+        for (uint32_t& px : b->Pixels().Pixels) px = (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF;
+        return b;
+    };
+    struct Case {
+        int x, y, pictureWidth;
+        std::optional<plat::TRect> clip;
+    };
+    const Case cases[] = {
+        {3, 2, 21, std::nullopt},  {-5, -4, 21, std::nullopt}, {20, 15, 21, std::nullopt},
+        {0, 0, 21, plat::Rect(4, 3, 12, 9)}, {40, 2, 21, std::nullopt}, {2, 2, 13, std::nullopt},
+        {2, 2, 13, plat::Rect(0, 0, 5, 5)},
+    };
+    const auto mask = pattern(21, 11, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " picture " << c.pictureWidth);
+        const auto picture = pattern(c.pictureWidth, 11, 99);
+        TCanvas fused, stepwise;
+        for (TCanvas* canvas : {&fused, &stepwise}) {
+            AttachMemoryDC(canvas, 30, 20, nullptr);
+            canvas->Draw(0, 0, pattern(30, 20, 3).get());
+            canvas->SetClip(c.clip);
+        }
+        plat::TRect reported;
+        fused.OnChanged = [&](const plat::TRect& r) { reported = reported.Union(r); };
+        plat::TRect expected;
+        stepwise.OnChanged = [&](const plat::TRect& r) { expected = expected.Union(r); };
+        DrawMasked(&fused, c.x, c.y, mask.get(), picture.get());
+        stepwise.CopyMode = plat::SRCPAINT;
+        stepwise.Draw(c.x, c.y, mask.get());
+        stepwise.CopyMode = plat::SRCAND;
+        stepwise.Draw(c.x, c.y, picture.get());
+        EXPECT_EQ(stepwise.Target()->Pixels, fused.Target()->Pixels);
+        EXPECT_EQ(expected, reported);
+        EXPECT_EQ(plat::SRCCOPY, fused.CopyMode);
+    }
+}
+
+TEST(MaskedDrawSteps, ADrawOntoItsOwnMasksCanvasReadsTheMaskAsItWas) {
+    auto mask = Bitmap({"W.W.", ".W.W"});
+    const auto picture = Bitmap({"RRGG", "BBRR"});
+    DrawMasked(mask->Canvas(), 1, 0, mask.get(), picture.get());
+    // Step one turns W.W. into WWWW from column 1; step two then ANDs the picture.
+    EXPECT_EQ((Rows{"WRRG", ".BBR"}), Whole(mask->Pixels()));
+}
+
 // --- copies between off-screen canvases --------------------------------------------------
 
 struct CopyCase {
@@ -84,6 +141,8 @@ struct CopyCase {
     plat::TRect dest;
     Rows expected;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.label; }
 
 // Source: "RW" over ".G"; destination before: the columns red, blue, white, black. Every
 // result of the bitwise modes on these colours is one of the eight full-channel colours.

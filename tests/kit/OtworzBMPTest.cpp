@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "KitTestSupport.h"
 #include "platform/piclib/OtworzBMP.h"
@@ -30,6 +31,8 @@ struct BadName {
     const char* label;
     const char* name;
 };
+
+void PrintTo(const BadName& c, std::ostream* os) { *os << c.label; }
 
 class OtworzBMPBadName : public ::testing::TestWithParam<BadName> {};
 

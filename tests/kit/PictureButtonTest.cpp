@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ struct ButtonKind {
     const char* name;
     std::function<AnyButton(ButtonTest&, plat::TForm*, plat::TCanvas*, plat::TBitmap*, plat::TAction*)> make;
 };
+
+void PrintTo(const ButtonKind& c, std::ostream* os) { *os << c.name; }
 
 const ButtonKind kKinds[] = {
     {"Scene",

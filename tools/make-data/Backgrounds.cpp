@@ -61,7 +61,8 @@ Surface AboutBackground(const Layout& l) {
     Sky(s, kNightTop, kNightBottom);
     const TRect text{int(k(180)), int(k(170)), l.Width - int(k(180)), int(k(440))};
     Stars(s, 110, 7, k(470), text);
-    for (float glow = 1.9f; glow > 1.1f; glow -= 0.2f) Fill(s, Circle(k(690), k(86), k(34) * glow), Rgb(255, 244, 200), 0.05f);
+    for (float glow = 1.9f; glow > 1.1f; glow -= 0.2f)
+        Fill(s, Circle(k(690), k(86), k(34) * glow), Rgb(255, 244, 200), 0.05f);
     Fill(s, Cut(Circle(k(690), k(86), k(34)), Circle(k(706), k(74), k(30))), Rgb(255, 238, 186));
     Hills(s, k(500), l.Scale, Rgb(44, 62, 102), Rgb(34, 50, 86));
     return s;
@@ -107,8 +108,8 @@ Surface OddOneOut(const Layout& l, const EmojiFont& emoji) {
     Wall(s, Rgb(206, 238, 220), Rgb(236, 249, 241), k(520));
     InkTitle(s, emoji, kMagnifier, "Co nie pasuje?", float(l.CardsCentreX), k(96), int(k(40)));
     const int half = int(k(265)), margin = int(k(30));
-    Panel(s, {l.CardsCentreX - half, l.CardsTop - margin, l.CardsCentreX + half, l.CardsTop + kSmallWord.cy + margin}, k(20),
-          kPage, kMint, k(4));
+    Panel(s, {l.CardsCentreX - half, l.CardsTop - margin, l.CardsCentreX + half, l.CardsTop + kSmallWord.cy + margin},
+          k(20), kPage, kMint, k(4));
     Emoji(s, emoji, kPlant, k(60), k(500), k(80));
     return s;
 }
@@ -144,10 +145,11 @@ Surface Labelling(const Layout& l, const EmojiFont& emoji) {
     const TRect picture = plat::Bounds(l.WordPicture.x, l.WordPicture.y, l.WordPictureSize.cx, l.WordPictureSize.cy);
     Panel(s, Grown(picture, int(k(10))), k(34), kWhite, kCoral, k(8));
     const int w = l.Width / 2, half = int(k(260));
-    Panel(s, {w - half, l.SlotsTop - int(k(12)), w + half, l.SlotsTop + l.SlotSize + int(k(13))}, k(14), Rgb(255, 252, 250),
-          Lighter(kCoral, 0.4f), k(2));
-    Panel(s, {l.LabelHint.x - int(k(10)), l.LabelHint.y - int(k(10)), l.Width - int(k(4)),
-              l.LabelPrevious.y + kButton.cy + int(k(10))},
+    Panel(s, {w - half, l.SlotsTop - int(k(12)), w + half, l.SlotsTop + l.SlotSize + int(k(13))}, k(14),
+          Rgb(255, 252, 250), Lighter(kCoral, 0.4f), k(2));
+    Panel(s,
+          {l.LabelHint.x - int(k(10)), l.LabelHint.y - int(k(10)), l.Width - int(k(4)),
+           l.LabelPrevious.y + kButton.cy + int(k(10))},
           k(16), Rgb(255, 240, 234), Lighter(kCoral, 0.3f), k(2));
     return s;
 }

@@ -45,7 +45,8 @@ void WithShadow(Surface& s, const Shape& symbol) {
 Symbol Triangle(float direction) {  // 1 points right, -1 left
     return [direction](Surface& s, float cx, float cy, float size) {
         const float r = size * 0.5f;
-        WithShadow(s, Polygon({{cx - direction * r * 0.55f, cy - r * 0.75f}, {cx + direction * r * 0.8f, cy},
+        WithShadow(s, Polygon({{cx - direction * r * 0.55f, cy - r * 0.75f},
+                               {cx + direction * r * 0.8f, cy},
                                {cx - direction * r * 0.55f, cy + r * 0.75f}}));
     };
 }
@@ -53,7 +54,8 @@ Symbol Triangle(float direction) {  // 1 points right, -1 left
 Symbol UpDown(float direction) {  // 1 points down, -1 up
     return [direction](Surface& s, float cx, float cy, float size) {
         const float r = size * 0.5f;
-        WithShadow(s, Polygon({{cx - r * 0.8f, cy - direction * r * 0.45f}, {cx + r * 0.8f, cy - direction * r * 0.45f},
+        WithShadow(s, Polygon({{cx - r * 0.8f, cy - direction * r * 0.45f},
+                               {cx + r * 0.8f, cy - direction * r * 0.45f},
                                {cx, cy + direction * r * 0.6f}}));
     };
 }
@@ -89,11 +91,14 @@ void RecordDot(Surface& s, float cx, float cy, float size) {
 void Speaker(Surface& s, float cx, float cy, float size) {
     const float r = size * 0.5f, x0 = cx - r * 0.75f;
     Shape body = Union(RoundRect(x0, cy - r * 0.25f, x0 + r * 0.35f, cy + r * 0.25f, r * 0.05f),
-                       Polygon({{x0 + r * 0.3f, cy - r * 0.25f}, {x0 + r * 0.8f, cy - r * 0.65f},
-                                {x0 + r * 0.8f, cy + r * 0.65f}, {x0 + r * 0.3f, cy + r * 0.25f}}));
+                       Polygon({{x0 + r * 0.3f, cy - r * 0.25f},
+                                {x0 + r * 0.8f, cy - r * 0.65f},
+                                {x0 + r * 0.8f, cy + r * 0.65f},
+                                {x0 + r * 0.3f, cy + r * 0.25f}}));
     const float ax = x0 + r * 0.85f;
     for (float radius : {r * 0.45f, r * 0.85f}) {
-        const Shape wave = Cut(Outline(Circle(ax, cy, radius), r * 0.14f), RoundRect(ax - r * 2, cy - r * 2, ax + r * 0.1f, cy + r * 2, 0));
+        const Shape wave = Cut(Outline(Circle(ax, cy, radius), r * 0.14f),
+                               RoundRect(ax - r * 2, cy - r * 2, ax + r * 0.1f, cy + r * 2, 0));
         body = Union(body, Cut(wave, Union(Polygon({{ax, cy}, {ax + r * 2, cy - r * 2.2f}, {ax - r, cy - r * 2.2f}}),
                                            Polygon({{ax, cy}, {ax + r * 2, cy + r * 2.2f}, {ax - r, cy + r * 2.2f}}))));
     }
@@ -104,10 +109,13 @@ void ExitDoor(Surface& s, float cx, float cy, float size) {
     const float r = size * 0.5f, left = cx - r * 0.75f, right = cx + r * 0.05f;
     const Shape frame = Cut(RoundRect(left, cy - r * 0.8f, right, cy + r * 0.8f, r * 0.08f),
                             RoundRect(left + r * 0.14f, cy - r * 0.66f, right - r * 0.14f, cy + r * 0.8f, 0));
-    const Shape leaf = Polygon({{left + r * 0.14f, cy - r * 0.66f}, {left + r * 0.5f, cy - r * 0.5f},
-                                {left + r * 0.5f, cy + r * 0.9f}, {left + r * 0.14f, cy + r * 0.8f}});
-    const Shape arrow = Union(Polygon({{cx + r * 0.45f, cy - r * 0.4f}, {cx + r * 0.85f, cy}, {cx + r * 0.45f, cy + r * 0.4f}}),
-                              RoundRect(cx + r * 0.05f, cy - r * 0.13f, cx + r * 0.5f, cy + r * 0.13f, 0));
+    const Shape leaf = Polygon({{left + r * 0.14f, cy - r * 0.66f},
+                                {left + r * 0.5f, cy - r * 0.5f},
+                                {left + r * 0.5f, cy + r * 0.9f},
+                                {left + r * 0.14f, cy + r * 0.8f}});
+    const Shape arrow =
+        Union(Polygon({{cx + r * 0.45f, cy - r * 0.4f}, {cx + r * 0.85f, cy}, {cx + r * 0.45f, cy + r * 0.4f}}),
+              RoundRect(cx + r * 0.05f, cy - r * 0.13f, cx + r * 0.5f, cy + r * 0.13f, 0));
     WithShadow(s, Union(Union(frame, leaf), arrow));
 }
 
@@ -134,7 +142,9 @@ std::vector<Button> Buttons() {
 Surface Picture(const Button& b, Look look, const Surface& mask) {
     Surface s(b.size.cx, b.size.cy, kWhite);
     const float down = look == Look::Pressed ? 2 : 0;
-    const Pixel base = look == Look::Hover ? Lighter(b.colour, 0.22f) : look == Look::Pressed ? Darker(b.colour, 0.1f) : b.colour;
+    const Pixel base = look == Look::Hover     ? Lighter(b.colour, 0.22f)
+                       : look == Look::Pressed ? Darker(b.colour, 0.1f)
+                                               : b.colour;
     const Pixel edge = Darker(base, 0.32f);
     const float h = float(b.size.cy);
     Fill(s, Grow(Outer(b.size), 1), edge);

@@ -20,20 +20,41 @@ void Tick(Surface& s, float cx, float cy, float size, Pixel colour) {
     Fill(s, Capsule({cx - size * 0.08f, cy + size * 0.22f}, {cx + size * 0.3f, cy - size * 0.22f}, w), colour);
 }
 
-Surface OptionPicture(const Surface& page, const OptionButton& b, bool on, float k) {
+// A pill with a round box at its left and the label in the room right of the box.
+struct OptionGeometry {
+    float radius, box, boxX, cy, textLeft, textRight;
+};
+
+OptionGeometry GeometryOf(const OptionButton& b, float k) {
+    const float h = float(b.Size.cy), radius = h / 2 - k * 3, box = h * 0.21f, boxX = k * 6 + box;
+    return {radius, box, boxX, h / 2 - k * 0.5f, boxX + box + k * 3, float(b.Size.cx) - k * 7};
+}
+
+plat::TFont LabelFont(int height, Pixel colour) { return Font(height, colour, "Arial", plat::fsBold); }
+
+// Buttons of one width share one label size, the largest at which all their labels fit.
+int LabelHeight(const Layout& l, int width) {
+    int height = 1000;
+    for (const OptionButton& b : l.Options) {
+        if (b.Size.cx != width) continue;
+        const OptionGeometry g = GeometryOf(b, l.Scale);
+        const plat::TFont font = LabelFont(int(float(b.Size.cy) * 0.44f), kInk);
+        height = std::min(height, FittingHeight(b.Label, font.Height, int(g.textRight - g.textLeft), font));
+    }
+    return height;
+}
+
+Surface OptionPicture(const Surface& page, const OptionButton& b, bool on, float k, int labelHeight) {
     Surface s = Crop(page, b.At.x, b.At.y, b.Size.cx, b.Size.cy);
-    const float w = float(b.Size.cx), h = float(b.Size.cy), r = h / 2 - k * 3;
-    Fill(s, RoundRect(k * 2, k * 4, w - k * 1, h - k * 1, r), kShadow, 0.3f);
-    Fill(s, RoundRect(k * 1, k * 2, w - k * 2, h - k * 3, r), on ? kOnEdge : kOffEdge);
-    Fill(s, RoundRect(k * 3, k * 4, w - k * 4, h - k * 5, r - k * 2), on ? kOn : kOff);
-    const float box = h * 0.24f, boxX = k * 4 + r, cy = h / 2 - k * 0.5f;
-    Fill(s, Circle(boxX, cy, box + k * 1.5f), on ? kOnEdge : kOffEdge);
-    Fill(s, Circle(boxX, cy, box), kWhite);
-    if (on) Tick(s, boxX, cy, box * 2.2f, kOn);
-    const float textLeft = boxX + box + k * 4, textRight = w - k * 8;
-    const plat::TFont probe = Font(int(h * 0.42f), kInk);
-    const int height = FittingHeight(b.Label, probe.Height, int(textRight - textLeft), probe);
-    DrawTextCentred(s, Font(height, on ? kWhite : kInk), b.Label, (textLeft + textRight) / 2, cy);
+    const float w = float(b.Size.cx), h = float(b.Size.cy);
+    const OptionGeometry g = GeometryOf(b, k);
+    Fill(s, RoundRect(k * 2, k * 4, w - k * 1, h - k * 1, g.radius), kShadow, 0.3f);
+    Fill(s, RoundRect(k * 1, k * 2, w - k * 2, h - k * 3, g.radius), on ? kOnEdge : kOffEdge);
+    Fill(s, RoundRect(k * 3, k * 4, w - k * 4, h - k * 5, g.radius - k * 2), on ? kOn : kOff);
+    Fill(s, Circle(g.boxX, g.cy, g.box + k * 1.5f), on ? kOnEdge : kOffEdge);
+    Fill(s, Circle(g.boxX, g.cy, g.box), kWhite);
+    if (on) Tick(s, g.boxX, g.cy, g.box * 2.2f, kOn);
+    DrawTextCentred(s, LabelFont(labelHeight, on ? kWhite : kInk), b.Label, (g.textLeft + g.textRight) / 2, g.cy);
     return s;
 }
 
@@ -53,8 +74,9 @@ void MakeCheckButtons(const DataFolder& out, const EmojiFont& emoji) {
     for (const Layout& l : Layouts()) {
         const Surface page = MainBackground(l, emoji);
         for (const OptionButton& b : l.Options) {
-            out.Library(l.Prefix + b.Name + "_D", OptionPicture(page, b, false, l.Scale));
-            out.Library(l.Prefix + b.Name + "_A", OptionPicture(page, b, true, l.Scale));
+            const int labelHeight = LabelHeight(l, b.Size.cx);
+            out.Library(l.Prefix + b.Name + "_D", OptionPicture(page, b, false, l.Scale, labelHeight));
+            out.Library(l.Prefix + b.Name + "_A", OptionPicture(page, b, true, l.Scale, labelHeight));
         }
     }
     // One picture serves both layouts; the page is plain wherever the rows stand.

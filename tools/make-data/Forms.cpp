@@ -1,5 +1,6 @@
 // The pictures of the small windows: splash, logo, message form and the three summaries.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Families.h"
@@ -46,8 +47,8 @@ Surface Logo(const Layout& l) {
 Surface Message(const EmojiFont& emoji) {
     Surface s(kMessage.cx, kMessage.cy);
     const float w = float(s.Width), h = float(s.Height);
-    FillAll(s, kPageEdge);
-    Fill(s, RoundRect(4, 4, w - 4, h - 4, 9), kPage);
+    FillAll(s, Rgb(112, 168, 222));
+    Fill(s, RoundRect(5, 5, w - 5, h - 5, 8), kPage);
     FillGradient(s, RoundRect(12, 12, w - 12, 52, 10), kSkyTop, kSkyBottom, 12, 52);
     Cloud(s, 80, 34, 14);
     Cloud(s, 340, 30, 12);
@@ -58,7 +59,7 @@ Surface Message(const EmojiFont& emoji) {
 Shape Star(float cx, float cy, float r) {
     std::vector<PointF> points;
     for (int i = 0; i < 10; ++i) {
-        const float angle = float(M_PI) * (float(i) / 5.0f - 0.5f);
+        const float angle = std::numbers::pi_v<float> * (float(i) / 5.0f - 0.5f);
         const float radius = i % 2 == 0 ? r : r * 0.45f;
         points.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
     }

@@ -25,21 +25,28 @@ Layout Small() {
     l.TabStrip = {551, 74}, l.TabStripSize = {230, 450};
     l.TabBands = {{{6, 105}, {110, 190}, {200, 270}, {280, 345}, {360, 435}}};
     l.CaptionRight = 405, l.CaptionTops = {150, 263, 360}, l.CaptionSize = {240, 32};
-    l.Options = Options({{{160, 200}, {293, 200}, {426, 200}, {166, 300}, {266, 300}, {366, 300}, {466, 300},
-                          {160, 400}, {293, 400}, {426, 400}}},
+    l.Options = Options({{{160, 200},
+                          {293, 200},
+                          {426, 200},
+                          {166, 300},
+                          {266, 300},
+                          {366, 300},
+                          {466, 300},
+                          {160, 400},
+                          {293, 400},
+                          {426, 400}}},
                         {120, 50}, {80, 50});
     l.About = {245, 515}, l.Exit = {345, 515}, l.Start = {435, 515};
-    l.Record = {385, 428}, l.Play = {305, 428}, l.StopPlay = {345, 428};
+    l.Record = {385, 428}, l.Play = {305, 428};
     l.ArrowLeft = 521, l.ArrowUpTop = 144, l.ArrowDownTop = 432;
     l.RowTop = 176, l.NumberLeft = 130, l.CheckLeft = 486;
     l.NameCaption = {229, 155}, l.DateCaption = {414, 155};
-    l.Logo = {320, 100}, l.LogoSize = {160, 80}, l.AboutStop = {360, 480};
+    l.Logo = {320, 100}, l.LogoSize = {160, 80};
     l.HeliRowLeft = 256, l.HeliRowBottom = 452, l.HeliGap = 48;
     l.HeliHomeX = 95, l.HeliPickUpY = 122, l.HeliFlightY = 10;
     l.HeliHint = {728, 450}, l.HeliStop = {728, 525};
     l.CardsTop = 270, l.CardsCentreX = 405, l.CardGaps = {25, 20, 16};
-    l.OddStop = {720, 525}, l.OddHint = {720, 450};
-    l.OddPrevious = {285, 450}, l.OddSay = {365, 450}, l.OddNext = {445, 450};
+    l.OddStop = {720, 525}, l.OddHint = {720, 450}, l.OddSay = {365, 450}, l.OddNext = {445, 450};
     l.Board = {80, 200, 638, 295}, l.Box = {130, 360, 571, 557};
     l.BoxPlaces = {{{0, 0}, {150, 0}, {0, 100}, {150, 100}, {300, 0}, {300, 100}}};
     l.DominoLeft = {17, 214}, l.DominoRight = {662, 214}, l.DominoStop = {720, 40}, l.DominoHint = {720, 120};
@@ -59,21 +66,28 @@ Layout Big() {
     l.TabStrip = {705, 95}, l.TabStripSize = {300, 580};
     l.TabBands = {{{12, 140}, {150, 250}, {260, 350}, {360, 450}, {460, 570}}};
     l.CaptionRight = 512, l.CaptionTops = {192, 336, 460}, l.CaptionSize = {300, 40};
-    l.Options = Options({{{204, 256}, {374, 256}, {545, 256}, {213, 384}, {341, 384}, {469, 384}, {597, 384},
-                          {204, 512}, {374, 512}, {545, 512}}},
+    l.Options = Options({{{204, 256},
+                          {374, 256},
+                          {545, 256},
+                          {213, 384},
+                          {341, 384},
+                          {469, 384},
+                          {597, 384},
+                          {204, 512},
+                          {374, 512},
+                          {545, 512}}},
                         {150, 64}, {100, 64});
     l.About = {357, 659}, l.Exit = {457, 659}, l.Start = {547, 659};
-    l.Record = {497, 548}, l.Play = {417, 548}, l.StopPlay = {457, 548};
+    l.Record = {497, 548}, l.Play = {417, 548};
     l.ArrowLeft = 635, l.ArrowUpTop = 188, l.ArrowDownTop = 476;
     l.RowTop = 220, l.NumberLeft = 244, l.CheckLeft = 600;
     l.NameCaption = {329, 200}, l.DateCaption = {524, 200};
-    l.Logo = {410, 145}, l.LogoSize = {204, 80}, l.AboutStop = {472, 614};
+    l.Logo = {410, 145}, l.LogoSize = {204, 80};
     l.HeliRowLeft = 334, l.HeliRowBottom = 620, l.HeliGap = 64;
     l.HeliHomeX = 145, l.HeliPickUpY = 244, l.HeliFlightY = 110;
     l.HeliHint = {931, 576}, l.HeliStop = {931, 672};
     l.CardsTop = 371, l.CardsCentreX = 518, l.CardGaps = {54, 38, 26};
-    l.OddStop = {922, 672}, l.OddHint = {922, 576};
-    l.OddPrevious = {375, 576}, l.OddSay = {477, 576}, l.OddNext = {579, 576};
+    l.OddStop = {922, 672}, l.OddHint = {922, 576}, l.OddSay = {477, 576}, l.OddNext = {579, 576};
     l.Board = {102, 281, 816, 402}, l.Box = {184, 473, 730, 712};
     l.BoxPlaces = {{{0, 0}, {190, 0}, {0, 130}, {190, 130}, {380, 0}, {380, 130}}};
     l.DominoLeft = {25, 292}, l.DominoRight = {851, 292}, l.DominoStop = {922, 40}, l.DominoHint = {922, 120};

@@ -40,7 +40,7 @@ struct Layout {
     std::array<int, 3> CaptionTops;  // tasks, sounds, positions
     TSize CaptionSize;
     std::array<OptionButton, 10> Options;
-    TPoint About, Exit, Start, Record, Play, StopPlay;
+    TPoint About, Exit, Start, Record, Play;
     int ArrowLeft, ArrowUpTop, ArrowDownTop;
     int RowTop, NumberLeft, CheckLeft;
     TPoint NameCaption, DateCaption;
@@ -48,7 +48,6 @@ struct Layout {
     // About form.
     TPoint Logo;
     TSize LogoSize;
-    TPoint AboutStop;
 
     // Helicopter.
     int HeliRowLeft, HeliRowBottom, HeliGap, HeliHomeX, HeliPickUpY, HeliFlightY;
@@ -57,7 +56,7 @@ struct Layout {
     // Odd one out.
     int CardsTop, CardsCentreX;
     std::array<int, 3> CardGaps;  // for 4, 5 and 6 cards
-    TPoint OddStop, OddHint, OddPrevious, OddSay, OddNext;
+    TPoint OddStop, OddHint, OddSay, OddNext;
 
     // Domino.
     TRect Board, Box;

@@ -17,9 +17,9 @@ struct Grapheme {
 
 // The distractor alphabet and the words' own letters.
 constexpr Grapheme kNormal[] = {
-    {"a", "a"}, {"ą", "aa"}, {"b", "b"}, {"d", "d"},  {"e", "e"}, {"ę", "ee"}, {"f", "f"},  {"g", "g"},  {"h", "h"},
-    {"i", "i"}, {"j", "j"},  {"k", "k"}, {"l", "l"},  {"ł", "ll"}, {"m", "m"}, {"n", "n"},  {"ń", "nn"}, {"o", "o"},
-    {"ó", "oo"}, {"p", "p"}, {"r", "r"}, {"t", "t"},  {"u", "u"}, {"w", "w"},  {"y", "y"},  {"ch", "ch"},
+    {"a", "a"},  {"ą", "aa"}, {"b", "b"}, {"d", "d"}, {"e", "e"},  {"ę", "ee"}, {"f", "f"}, {"g", "g"},   {"h", "h"},
+    {"i", "i"},  {"j", "j"},  {"k", "k"}, {"l", "l"}, {"ł", "ll"}, {"m", "m"},  {"n", "n"}, {"ń", "nn"},  {"o", "o"},
+    {"ó", "oo"}, {"p", "p"},  {"r", "r"}, {"t", "t"}, {"u", "u"},  {"w", "w"},  {"y", "y"}, {"ch", "ch"},
 };
 // The practised sounds' groups.
 constexpr Grapheme kRedGroups[] = {{"sz", "sz"}, {"s", "s"}, {"z", "z"}};
@@ -40,7 +40,8 @@ Surface Tile(const Grapheme& g, int side, bool red) {
 void MakeLetters(const DataFolder& out) {
     for (const Layout& l : Layouts()) {
         for (const Grapheme& g : kNormal) out.Library(g.name + l.Suffix, Tile(g, l.LetterTile, false));
-        for (const Grapheme& g : kRedGroups) out.Library(std::string(g.name) + "_red" + l.Suffix, Tile(g, l.LetterTile, true));
+        for (const Grapheme& g : kRedGroups)
+            out.Library(std::string(g.name) + "_red" + l.Suffix, Tile(g, l.LetterTile, true));
     }
 }
 

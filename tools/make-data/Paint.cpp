@@ -12,7 +12,8 @@ float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 float SegmentDistance(PointF p, PointF a, PointF b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float lengthSquared = dx * dx + dy * dy;
-    const float t = lengthSquared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0f, 1.0f) : 0;
+    const float t =
+        lengthSquared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0f, 1.0f) : 0;
     return Length(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
@@ -93,7 +94,9 @@ Shape RoundRect(float left, float top, float right, float bottom, float radius) 
 }
 
 Shape Capsule(PointF a, PointF b, float radius) {
-    return {[=](float x, float y) { return SegmentDistance({x, y}, a, b) - radius; },
+    return {[=](float x, float y) {
+                return SegmentDistance({x, y}, a, b) - radius;
+            },
             std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
             std::max(a.y, b.y) + radius};
 }
@@ -110,7 +113,8 @@ Shape Polygon(std::vector<PointF> points) {
     }
     s.Distance = [pts = std::move(points)](float x, float y) {
         float d = 1e9f;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) d = std::min(d, SegmentDistance({x, y}, pts[i], pts[j]));
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+            d = std::min(d, SegmentDistance({x, y}, pts[i], pts[j]));
         return InsidePolygon(pts, {x, y}) ? -d : d;
     };
     return s;
@@ -177,6 +181,36 @@ void WhitenOutside(Surface& picture, const Surface& mask) {
     for (size_t i = 0; i < picture.Pixels.size(); ++i) {
         if (mask.Pixels[i] == kBlack) picture.Pixels[i] = kWhite;
     }
+}
+
+namespace {
+
+bool NearBlack(const Surface& mask, int x, int y, int width) {
+    for (int dy = -width; dy <= width; ++dy) {
+        for (int dx = -width; dx <= width; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            const bool outside = nx < 0 || ny < 0 || nx >= mask.Width || ny >= mask.Height;
+            if (dx * dx + dy * dy <= width * width && (outside || mask.At(nx, ny) == kBlack)) return true;
+        }
+    }
+    return false;
+}
+
+Pixel Grey(Pixel p) {
+    const int luma = (Channel(p, 16) * 77 + Channel(p, 8) * 150 + Channel(p, 0) * 29 + 128) >> 8;
+    return Rgb(luma, luma, luma);
+}
+
+}  // namespace
+
+void WhitenOutsideForJpeg(Surface& picture, const Surface& mask) {
+    constexpr int kRim = 3;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            if (mask.At(x, y) != kBlack && NearBlack(mask, x, y, kRim)) picture.Row(y)[x] = Grey(picture.At(x, y));
+        }
+    }
+    WhitenOutside(picture, mask);
 }
 
 Surface Crop(const Surface& source, int x, int y, int width, int height) {

@@ -37,7 +37,7 @@ Shape Capsule(PointF a, PointF b, float radius);  // a thick line with round end
 Shape Polygon(std::vector<PointF> points);
 Shape Grow(Shape s, float by);  // negative shrinks
 Shape Union(Shape a, Shape b);
-Shape Cut(Shape a, Shape b);  // a without b
+Shape Cut(Shape a, Shape b);          // a without b
 Shape Outline(Shape s, float width);  // a band of that width centred on the edge
 Shape Scaled(Shape s, float factor);  // about the origin
 Shape Moved(Shape s, float dx, float dy);
@@ -51,6 +51,10 @@ void FillAll(Surface& target, Pixel colour);
 Surface MaskOf(const Shape& shape, int width, int height);
 // A masked picture must be white wherever its mask is black (the masked draw is bitwise).
 void WhitenOutside(Surface& picture, const Surface& mask);
+
+// The same for a picture stored as JPEG, which keeps colour at half resolution: colour at the
+// mask's edge would tint the white outside it, so the rim just inside the edge is greyed too.
+void WhitenOutsideForJpeg(Surface& picture, const Surface& mask);
 
 // Copies the rectangle at (x, y) of a larger surface, e.g. the backdrop under an opaque picture.
 Surface Crop(const Surface& source, int x, int y, int width, int height);

@@ -53,9 +53,10 @@ void Sky(Surface& target, Pixel top, Pixel bottom) {
 }
 
 void Cloud(Surface& target, float cx, float cy, float size) {
-    Shape puff = Union(Union(Circle(cx - size * 0.55f, cy + size * 0.1f, size * 0.42f), Circle(cx, cy - size * 0.12f, size * 0.55f)),
-                       Union(Circle(cx + size * 0.6f, cy + size * 0.12f, size * 0.38f),
-                             RoundRect(cx - size * 0.95f, cy, cx + size * 0.95f, cy + size * 0.5f, size * 0.25f)));
+    Shape puff = Union(
+        Union(Circle(cx - size * 0.55f, cy + size * 0.1f, size * 0.42f), Circle(cx, cy - size * 0.12f, size * 0.55f)),
+        Union(Circle(cx + size * 0.6f, cy + size * 0.12f, size * 0.38f),
+              RoundRect(cx - size * 0.95f, cy, cx + size * 0.95f, cy + size * 0.5f, size * 0.25f)));
     Fill(target, Moved(puff, 0, size * 0.08f), Rgb(196, 222, 240), 0.6f);
     Fill(target, puff, theme::kCloud, 0.95f);
 }
@@ -67,15 +68,22 @@ void Sun(Surface& target, float cx, float cy, float r) {
     Fill(target, Circle(cx - r * 0.25f, cy - r * 0.25f, r * 0.55f), Rgb(255, 230, 140), 0.6f);
 }
 
-void Hills(Surface& target, float top, float scale) { Hills(target, top, scale, theme::kGrassLight, theme::kGrassDark); }
+void Hills(Surface& target, float top, float scale) {
+    Hills(target, top, scale, theme::kGrassLight, theme::kGrassDark);
+}
 
 void Hills(Surface& target, float top, float scale, Pixel back, Pixel front) {
     const float w = float(target.Width), h = float(target.Height), k = scale;
-    Fill(target, Below(w, h, [=](float x) { return top + 14 * k * std::sin(x / (90 * k)) + 8 * k * std::sin(x / (37 * k) + 1); }),
+    Fill(target,
+         Below(w, h,
+               [=](float x) { return top + 14 * k * std::sin(x / (90 * k)) + 8 * k * std::sin(x / (37 * k) + 1); }),
          back);
     const float frontTop = top + 28 * k;
-    Fill(target, Below(w, h, [=](float x) { return frontTop + 12 * k * std::sin(x / (70 * k) + 2) + 6 * k * std::sin(x / (29 * k)); }),
-         front);
+    Fill(
+        target,
+        Below(w, h,
+              [=](float x) { return frontTop + 12 * k * std::sin(x / (70 * k) + 2) + 6 * k * std::sin(x / (29 * k)); }),
+        front);
 }
 
 void Stars(Surface& target, int count, unsigned seed, float maxY, const TRect& clear) {
@@ -94,7 +102,8 @@ void Panel(Surface& target, const TRect& r, float radius, Pixel fill, Pixel edge
     const float drop = std::max(2.0f, edgeWidth);
     Fill(target, RoundRect(l + 1, t + drop, rt + 1, b + drop, radius), theme::kShadow, 0.22f);
     Fill(target, RoundRect(l, t, rt, b, radius), edge);
-    Fill(target, RoundRect(l + edgeWidth, t + edgeWidth, rt - edgeWidth, b - edgeWidth, std::max(0.0f, radius - edgeWidth)),
+    Fill(target,
+         RoundRect(l + edgeWidth, t + edgeWidth, rt - edgeWidth, b - edgeWidth, std::max(0.0f, radius - edgeWidth)),
          fill);
 }
 

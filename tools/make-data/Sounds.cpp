@@ -31,7 +31,8 @@ std::vector<Phrase> Phrases() {
         {"zabawki", "zabawki"}, {"zamek", "zamek"},
     };
     for (Phrase& p : phrases) p.file = kWordSounds + p.file + ".pw";
-    const char* praise[] = {"Brawo!", "Świetnie!", "Dobrze!", "Wspaniale!", "Super!", "Ekstra!", "Bardzo dobrze!", "Doskonale!"};
+    const char* praise[] = {"Brawo!", "Świetnie!", "Dobrze!",        "Wspaniale!",
+                            "Super!", "Ekstra!",   "Bardzo dobrze!", "Doskonale!"};
     const char* wrong[] = {"Spróbuj jeszcze raz.", "Nie, to nie to.", "Jeszcze raz.", "Oj, nie.", "Pomyśl jeszcze."};
     for (int i = 0; i < 8; ++i) phrases.push_back({kFeedbackSounds + "g0" + std::to_string(i) + ".pw", praise[i]});
     for (int i = 0; i < 5; ++i) phrases.push_back({kFeedbackSounds + "b0" + std::to_string(i) + ".pw", wrong[i]});
@@ -39,8 +40,8 @@ std::vector<Phrase> Phrases() {
 }
 
 constexpr int kRate = 22050;
-constexpr int kSpeed = 140;       // words a minute: a little slower than usual, for children
-constexpr int kQuiet = 400;       // samples below this amplitude count as silence
+constexpr int kSpeed = 140;        // words a minute: a little slower than usual, for children
+constexpr int kQuiet = 400;        // samples below this amplitude count as silence
 constexpr int kLead = kRate / 25;  // 40 ms kept before the first sound
 constexpr int kTail = kRate / 12;  // 80 ms kept after the last
 
@@ -88,7 +89,9 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-void Put(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void Put(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
 
 std::vector<uint8_t> Wave(const std::vector<int16_t>& samples) {
     const uint32_t dataBytes = uint32_t(samples.size() * 2);

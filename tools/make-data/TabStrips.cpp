@@ -20,8 +20,9 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Podpisywanie", 0x1F524, kCoral}, {"Domino", 0, kSun},       {"Co nie pasuje?", 0x1F50D, kMint},
-    {"Helikopter", 0x1F681, kSky},     {"Nagrania", 0x1F3A4, kLavender},
+    {"Podpisywanie", 0x1F524, kCoral},  {"Domino", 0, kSun},
+    {"Co nie pasuje?", 0x1F50D, kMint}, {"Helikopter", 0x1F681, kSky},
+    {"Nagrania", 0x1F3A4, kLavender},
 };
 
 void DominoIcon(Surface& s, float cx, float cy, float size) {
@@ -46,13 +47,16 @@ struct TabMetrics {
     float TextRight(float width) const { return width - k * 24; }
 };
 
-plat::TFont LabelFont(int height, bool selected) { return Font(height, selected ? kInk : kSoftInk, "Arial", plat::fsBold); }
+plat::TFont LabelFont(int height, bool selected) {
+    return Font(height, selected ? kInk : kSoftInk, "Arial", plat::fsBold);
+}
 
 TabMetrics Metrics(const Layout& l) {
     TabMetrics m{l.Scale, l.Scale * 40, int(l.Scale * 21)};
     for (const Tab& tab : kTabs) {
         const int room = int(m.TextRight(float(l.TabStripSize.cx)) - m.TextLeft(false));
-        m.textHeight = std::min(m.textHeight, FittingHeight(tab.label, m.textHeight, room, LabelFont(m.textHeight, false)));
+        m.textHeight =
+            std::min(m.textHeight, FittingHeight(tab.label, m.textHeight, room, LabelFont(m.textHeight, false)));
     }
     return m;
 }
@@ -67,7 +71,8 @@ void DrawTab(Surface& s, const EmojiFont& emoji, const Tab& tab, const Band& ban
     Fill(s, RoundRect(left + 1, top + 3, right + 1, bottom + 3, k * 16), kShadow, selected ? 0.35f : 0.18f);
     Fill(s, RoundRect(left, top, right, bottom, k * 16), selected ? Darker(tab.colour, 0.28f) : Darker(fill, 0.12f));
     Fill(s, RoundRect(left + edge, top + edge, right - edge, bottom - edge, k * 16 - edge), fill);
-    if (selected) Fill(s, RoundRect(left + edge + 4, top + edge + 3, right - edge - 4, top + edge + 7, 2), kWhite, 0.45f);
+    if (selected)
+        Fill(s, RoundRect(left + edge + 4, top + edge + 3, right - edge - 4, top + edge + 7, 2), kWhite, 0.45f);
 
     const float iconX = left + k * 10 + m.iconSize / 2, cy = (top + bottom) / 2;
     if (tab.icon) {

@@ -38,8 +38,8 @@ void DrawTextWithHalo(Surface& target, const plat::TFont& font, const std::strin
     DrawText(target, font, text, x, y);
 }
 
-void DrawTextHaloed(Surface& target, const plat::TFont& font, const std::string& text, float cx, float cy,
-                    Pixel halo, int radius) {
+void DrawTextHaloed(Surface& target, const plat::TFont& font, const std::string& text, float cx, float cy, Pixel halo,
+                    int radius) {
     const plat::TSize size = TextSize(font, text);
     DrawTextWithHalo(target, font, text, int(std::lround(cx - size.cx / 2.0f)), int(std::lround(cy - size.cy / 2.0f)),
                      halo, radius);

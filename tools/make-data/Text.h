@@ -18,8 +18,8 @@ void DrawTextCentred(Surface& target, const plat::TFont& font, const std::string
 void DrawTextWithHalo(Surface& target, const plat::TFont& font, const std::string& text, int x, int y, Pixel halo,
                       int radius);
 // Centred text with a soft halo of another colour around its strokes, legible on any backdrop.
-void DrawTextHaloed(Surface& target, const plat::TFont& font, const std::string& text, float cx, float cy,
-                    Pixel halo, int radius);
+void DrawTextHaloed(Surface& target, const plat::TFont& font, const std::string& text, float cx, float cy, Pixel halo,
+                    int radius);
 // The largest height up to maxHeight at which the text fits the width.
 int FittingHeight(const std::string& text, int maxHeight, int width, const plat::TFont& font);
 

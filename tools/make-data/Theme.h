@@ -4,9 +4,9 @@
 
 namespace mkdata::theme {
 
-constexpr Pixel kInk = Rgb(52, 62, 96);          // text and symbols
-constexpr Pixel kSoftInk = Rgb(108, 118, 148);   // secondary text
-constexpr Pixel kEdge = Rgb(70, 70, 76);          // neutral outline of masked shapes
+constexpr Pixel kInk = Rgb(52, 62, 96);         // text and symbols
+constexpr Pixel kSoftInk = Rgb(108, 118, 148);  // secondary text
+constexpr Pixel kEdge = Rgb(70, 70, 76);        // neutral outline of masked shapes
 constexpr Pixel kSkyTop = Rgb(160, 212, 245);
 constexpr Pixel kSkyBottom = Rgb(226, 243, 252);
 constexpr Pixel kCloud = Rgb(255, 255, 255);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Families.h"
+#include "platform/gfx/TextRenderer.h"
 
 namespace fs = std::filesystem;
 
@@ -19,22 +20,28 @@ bool OnPath(const std::string& program) {
     while (std::getline(folders, folder, ':')) {
         std::error_code ec;
         const fs::path candidate = fs::path(folder) / program;
-        if (fs::is_regular_file(candidate, ec) && (fs::status(candidate, ec).permissions() & fs::perms::owner_exec) != fs::perms::none) {
+        if (fs::is_regular_file(candidate, ec) &&
+            (fs::status(candidate, ec).permissions() & fs::perms::owner_exec) != fs::perms::none) {
             return true;
         }
     }
     return false;
 }
 
-// Both outside tools are checked before anything is written.
+// The outside tools and fonts are checked before anything is written.
 std::string RequireTools() {
     if (!OnPath("espeak-ng")) {
         throw std::runtime_error("espeak-ng is not installed; install the Debian package espeak-ng (scripts/setup)");
     }
+    if (plat::ResolveFontFile("Arial Black", 0).empty()) {
+        throw std::runtime_error(
+            "no text font is installed; install the Debian package fonts-dejavu-core (scripts/setup)");
+    }
     const std::string font = mkdata::EmojiFont::Locate();
     if (font.empty()) {
         throw std::runtime_error(
-            "the Noto Color Emoji font is not installed; install the Debian package fonts-noto-color-emoji (scripts/setup)");
+            "the Noto Color Emoji font is not installed; install the Debian package fonts-noto-color-emoji "
+            "(scripts/setup)");
     }
     return font;
 }
@@ -50,6 +57,8 @@ void MakeAll(const fs::path& folder, const std::string& emojiFile) {
     mkdata::MakeButtons(out);
     mkdata::MakeLetters(out);
     mkdata::MakeWords(out, emoji);
+    mkdata::MakeHelicopter(out);
+    mkdata::MakeMagnifier(out);
     mkdata::MakeSounds(out);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "platform/gfx/TextRenderer.h"
@@ -56,21 +55,31 @@ struct AxisMap {
     }
 };
 
+Pixel4 Load(const uint32_t* p) {
+    Pixel4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store(uint32_t* p, Pixel4 v) { std::memcpy(p, &v, sizeof v); }
+
+// Sixteen pixels (a cache line) at a time. Copies avoid memcpy too: its string-move path
+// is many times slower on some processors when the two rows lie a multiple of 4 KiB
+// apart, as the rows of two surfaces of one width do.
 template <class Op>
 void CombineRow(uint32_t* d, const uint32_t* s, int n) {
-    if constexpr (std::is_same_v<Op, CopyOp>) {
-        std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
-    } else {
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Pixel4 vs, vd;
-            std::memcpy(&vs, s + i, sizeof vs);
-            std::memcpy(&vd, d + i, sizeof vd);
-            vd = Op::Apply(vs, vd);
-            std::memcpy(d + i, &vd, sizeof vd);
-        }
-        for (; i < n; ++i) d[i] = Op::Apply(s[i], d[i]);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const Pixel4 d0 = Op::Apply(Load(s + i), Load(d + i));
+        const Pixel4 d1 = Op::Apply(Load(s + i + 4), Load(d + i + 4));
+        const Pixel4 d2 = Op::Apply(Load(s + i + 8), Load(d + i + 8));
+        const Pixel4 d3 = Op::Apply(Load(s + i + 12), Load(d + i + 12));
+        Store(d + i, d0);
+        Store(d + i + 4, d1);
+        Store(d + i + 8, d2);
+        Store(d + i + 12, d3);
     }
+    for (; i < n; ++i) d[i] = Op::Apply(s[i], d[i]);
 }
 
 template <class Op>

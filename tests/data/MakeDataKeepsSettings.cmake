@@ -1,0 +1,21 @@
+# Makes a new data set over an old one: the settings file the program wrote into the old
+# folder is kept, and the new pictures are in place.
+# Arguments: TOOL, FOLDER.
+set(settings "[DaneProgramu]\r\nPosition=111002\r\nZakladka=3\r\n")
+file(REMOVE_RECURSE ${FOLDER})
+file(WRITE ${FOLDER}/data.ini "${settings}")
+file(SHA256 ${FOLDER}/data.ini written)
+file(WRITE ${FOLDER}/Intf/Spec/mT_m0_s.xji "not a picture")
+execute_process(COMMAND ${TOOL} ${FOLDER} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "make_data failed: ${errors}")
+endif()
+file(SHA256 ${FOLDER}/data.ini kept)
+if(NOT kept STREQUAL written)
+  message(FATAL_ERROR "the settings file was not kept")
+endif()
+file(SIZE ${FOLDER}/Intf/Spec/mT_m0_s.xji size)
+if(size LESS 1000)
+  message(FATAL_ERROR "the old pictures were not replaced")
+endif()
+file(REMOVE_RECURSE ${FOLDER})

@@ -1,0 +1,26 @@
+#pragma once
+// The pictures and sounds the summary and the Helicopter game load, written under Data/
+// of the current folder in plain colours, so that a pixel tells what is drawn.
+#include <cstdint>
+
+#include "platform/Types.h"
+
+namespace gamestest {
+
+constexpr plat::TColor HeliBackgroundColour = plat::RGB(120, 170, 230);
+constexpr plat::TColor HeliBodyColour = plat::RGB(30, 110, 40);
+constexpr plat::TColor SignColour = plat::RGB(40, 40, 200);
+constexpr plat::TColor SignLitColour = plat::RGB(250, 220, 0);
+constexpr plat::TColor GradeLowColour = plat::RGB(200, 40, 40);
+constexpr plat::TColor GradeMiddleColour = plat::RGB(128, 128, 128);
+constexpr plat::TColor GradeHighColour = plat::RGB(40, 190, 60);
+constexpr plat::TColor ButtonNormalColour = plat::RGB(90, 90, 90);
+
+// The colour of the small picture of the catalogue's package i.
+plat::TColor WordColour(int package);
+// Within a JPEG's rounding of the colour.
+bool Near(uint32_t pixel, plat::TColor colour, int tolerance = 10);
+
+void WriteGamePictures();
+
+}  // namespace gamestest

@@ -1,0 +1,234 @@
+// data_previews: composes the generated pictures into the program's screens, both layouts,
+// and writes them as PNG files, for looking at the data set as a child and a therapist would.
+#include <iostream>
+#include <vector>
+
+#include "Layout.h"
+#include "PreviewScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace mkdata {
+
+namespace {
+
+const std::string kSpecDir = "Intf/Spec/";
+
+plat::TFont ProgramFont(int height, unsigned style = 0) {
+    plat::TFont font;
+    font.Name = "Arial Black";
+    font.Height = height;
+    font.Style = style;
+    font.Color = plat::clWindowText;
+    return font;
+}
+
+void MainWindow(PreviewScreen& s, const Layout& l, int tab) {
+    s.Plain(kSpecDir + "mT_m0" + l.Suffix + ".xji", 0, 0);
+    s.Plain(kSpecDir + "mT_m" + std::to_string(tab) + l.Suffix + ".xbi", l.TabStrip.x, l.TabStrip.y);
+    s.Button("oprogramie", l.About.x, l.About.y);
+    s.Button("wyjdz", l.Exit.x, l.Exit.y);
+}
+
+void Options(PreviewScreen& s, const Layout& l) {
+    MainWindow(s, l, 1);
+    const int left = l.CaptionRight - l.CaptionSize.cx;
+    const char* captions[] = {"nap_ilzadan", "nap_gloski", "nap_pozycja"};
+    for (size_t i = 0; i < 3; ++i) s.Plain("Lib:" + std::string(captions[i]) + l.Suffix, left, l.CaptionTops[i]);
+    const std::vector<bool> on = {true, false, false, true, true, false, false, true, false, false};
+    for (size_t i = 0; i < l.Options.size(); ++i) {
+        const OptionButton& b = l.Options[i];
+        s.Plain("Lib:" + l.Prefix + b.Name + (on[i] ? "_A" : "_D"), b.At.x, b.At.y);
+    }
+    s.Button("start", l.Start.x, l.Start.y);
+}
+
+void Recordings(PreviewScreen& s, const Layout& l) {
+    MainWindow(s, l, 5);
+    const plat::TFont caption = ProgramFont(13), row = ProgramFont((11 * 96 + 36) / 72);
+    s.Text(caption, "Imię i Nazwisko", l.NameCaption.x, l.NameCaption.y);
+    s.Text(caption, "Data", l.DateCaption.x, l.DateCaption.y);
+    const char* names[] = {"Ala", "Kuba", "Zosia", "Staś"};
+    for (int r = 0; r < 8; ++r) {
+        const int top = l.RowTop + 32 * r, nameLeft = l.NumberLeft + 26;
+        s.RightAligned(row, std::to_string(r + 1) + ".", nameLeft, top);
+        Fill(s.Pixels(), RoundRect(float(nameLeft), float(top), float(nameLeft + 220), float(top + 26), 0),
+             Rgb(150, 156, 170));
+        Fill(s.Pixels(), RoundRect(float(nameLeft + 1), float(top + 1), float(nameLeft + 219), float(top + 25), 0),
+             kWhite);
+        Fill(s.Pixels(), RoundRect(float(nameLeft + 225), float(top + 2), float(nameLeft + 325), float(top + 24), 0),
+             kWhite);
+        if (r < 4) {
+            s.Text(row, names[r], nameLeft + 4, top + 3);
+            s.Text(row, "1" + std::to_string(r + 2) + ".05.2024", nameLeft + 227, top + 3);
+        }
+        s.Plain(r == 1 ? "Lib:S_CHBUT_A" : "Lib:S_CHBUT_D", l.CheckLeft, top);
+    }
+    s.Button("up", l.ArrowLeft, l.ArrowUpTop);
+    s.Button("down", l.ArrowLeft, l.ArrowDownTop);
+    s.Masked("Lib:scroll_D", "Lib:scroll_M", l.ArrowLeft + 4, l.ArrowUpTop + 30 + 11);
+    s.Button("rodtworz", l.Play.x, l.Play.y);
+    s.Button("rrec", l.Record.x, l.Record.y);
+}
+
+// A small form in the middle of the screen, seen only inside its window region.
+void ShowCentred(PreviewScreen& s, const Layout& l, PreviewScreen& form, const Shape& region) {
+    const Surface& pixels = form.Pixels();
+    s.Window(form, (l.Width - pixels.Width) / 2, (l.Height - pixels.Height) / 2, region);
+}
+
+void Message(PreviewScreen& s, const Layout& l, const fs::path& data) {
+    Options(s, l);
+    PreviewScreen form(data, 420, 250);
+    form.Plain(kSpecDir + "mKom_kp.xji", 0, 0);
+    form.Button("stop", 180, 150);
+    form.Wrapped(ProgramFont(16, plat::fsBold), "Proszę wybrać większą liczbę głosek lub pozycji.",
+                 plat::Bounds(18, 59, 385, 126));
+    ShowCentred(s, l, form, RoundRect(0, 0, 420, 250, 12.5f));
+}
+
+void Helicopter(PreviewScreen& s, const Layout& l) {
+    s.Plain(kSpecDir + "mT_Hel" + l.Suffix + ".xji", 0, 0);
+    const int pitch = l.HeliGap + 70, pictureTop = l.HeliRowBottom - 95;
+    const char* words[] = {"ssum", "szegar"};
+    const char* signs[] = {"G_heli_s", "G_heli_pz"};
+    for (int i = 0; i < 2; ++i) {
+        const int x = l.HeliRowLeft + i * pitch;
+        s.Plain("Sio/" + std::string(words[i]) + ".xji", x, pictureTop);
+        s.Masked(kSpecDir + signs[i] + ".xji", kSpecDir + "G_heli_rm.xbi", x - 23, l.HeliRowBottom - 8);
+    }
+    const int heliX = l.HeliRowLeft + 27, heliY = l.HeliFlightY;
+    s.Masked(kSpecDir + "G_heli_sf1.xji", kSpecDir + "G_heli_smat.xbi", heliX, heliY);
+    s.Plain("Sio/ssanki.xji", heliX + 32, heliY + 70);
+    s.Button("pomoc", l.HeliHint.x, l.HeliHint.y);
+    s.Button("stop", l.HeliStop.x, l.HeliStop.y);
+}
+
+void OddOneOut(PreviewScreen& s, const Layout& l) {
+    s.Plain(kSpecDir + "mT_Nie" + l.Suffix + ".xji", 0, 0);
+    const int gap = l.CardGaps[1], left = l.CardsCentreX - (5 * 70 + 4 * gap) / 2;
+    const char* words[] = {"sum", "sakiewka", "samochod", "szachy", "sanki"};
+    for (int i = 0; i < 5; ++i) s.Plain("Sio/s" + std::string(words[i]) + ".xji", left + i * (70 + gap), l.CardsTop);
+    const int odd = left + 3 * (70 + gap);
+    for (int k = 0; k < 4; ++k) s.Frame({odd - k, l.CardsTop - k, odd + 70 + k, l.CardsTop + 95 + k}, plat::clRed);
+    const int cx = left + (70 + gap) + 35, cy = l.CardsTop + 47;
+    const int rx = cx - l.RingSize.cx / 2, ry = cy - l.RingSize.cy / 2;
+    s.Masked(kSpecDir + "Ring" + l.Suffix + ".xji", kSpecDir + "RingM" + l.Suffix + ".xji", rx, ry);
+    s.Anded("Bio/sakiewka_m" + l.Letter + ".xji", rx + l.RingSize.cx / 2 - l.MagnifiedWord.cx / 2,
+            ry + l.RingSize.cy / 2 - l.MagnifiedWord.cy / 2);
+    s.Button("powiedz", l.OddSay.x, l.OddSay.y);
+    s.Button("nast", l.OddNext.x, l.OddNext.y);
+    s.Button("pomoc", l.OddHint.x, l.OddHint.y);
+    s.Button("stop", l.OddStop.x, l.OddStop.y);
+}
+
+void Tile(PreviewScreen& s, const char* leftWord, const char* rightWord, int x, int y) {
+    s.Plain("Sio/s" + std::string(leftWord) + ".xji", x, y);
+    s.Plain("Sio/s" + std::string(rightWord) + ".xji", x + 70, y);
+}
+
+void Domino(PreviewScreen& s, const Layout& l) {
+    s.Plain(kSpecDir + "mT_Dom" + l.Suffix + ".xji", 0, 0);
+    Tile(s, "sum", "szachy", l.Board.Left, l.Board.Top);
+    Tile(s, "szopa", "zegar", l.Board.Left + 150, l.Board.Top);
+    for (int k = 0; k < 3; ++k)
+        s.Frame({l.Board.Left + 300 + k, l.Board.Top + k, l.Board.Left + 440 - k, l.Board.Top + 95 - k}, plat::clRed);
+    const char* box[][2] = {{"zamek", "sanki"}, {"sep", "szelki"}, {"zab", "samochod"}, {"szampan", "zabawki"}};
+    for (int i = 0; i < 4; ++i)
+        Tile(s, box[i][0], box[i][1], l.Box.Left + l.BoxPlaces[size_t(i)].x, l.Box.Top + l.BoxPlaces[size_t(i)].y);
+    s.Button("GD_Lewo", l.DominoLeft.x, l.DominoLeft.y);
+    s.Button("GD_Prawo", l.DominoRight.x, l.DominoRight.y);
+    s.Button("stop", l.DominoStop.x, l.DominoStop.y);
+    s.Button("pomoc", l.DominoHint.x, l.DominoHint.y);
+}
+
+void Slot(PreviewScreen& s, int x, int y, int size, bool filled) {
+    for (int k = 1; k <= 5; ++k)
+        s.Frame({x - k, y - k, x + size + k, y + size + k}, filled ? plat::clYellow : plat::clRed);
+}
+
+void Labelling(PreviewScreen& s, const Layout& l) {
+    s.Plain(kSpecDir + "mT_Pod_" + l.Letter + "1.xji", 0, 0);
+    s.Masked("Bio/zamek_up" + l.Letter + ".xji", "Bio/_matr_up" + l.Letter + ".xji", l.WordPicture.x, l.WordPicture.y);
+    const int n = 5, x0 = l.Width / 2 - 30 * n, y = l.Height - l.Height / 4;
+    for (int i = 0; i < n; ++i) Slot(s, x0 + i * (l.SlotSize + 15), y, l.SlotSize, i < 2);
+    s.Plain("Lib:z_red" + l.Suffix, x0, y);
+    s.Plain("Lib:a" + l.Suffix, x0 + l.SlotSize + 15, y);
+    const float k = l.Scale;
+    const struct {
+        const char* name;
+        int x, y;
+    } loose[] = {{"m", 40, 110}, {"e", 120, 260}, {"k", 30, 380}, {"oo", 150, 420}, {"ll", 520, 520}};
+    for (const auto& t : loose)
+        s.Plain("Lib:" + std::string(t.name) + l.Suffix, int(float(t.x) * k), int(float(t.y) * k));
+    s.Button("pomoc", l.LabelHint.x, l.LabelHint.y);
+    s.Button("stop", l.LabelStop.x, l.LabelStop.y);
+    s.Button("nast", l.LabelNext.x, l.LabelNext.y);
+}
+
+void Summary(PreviewScreen& s, const Layout& l, const fs::path& data) {
+    Labelling(s, l);
+    PreviewScreen form(data, 600, 450);
+    form.Plain(kSpecDir + "mStatsG.xji", 0, 0);
+    const plat::TFont font = ProgramFont(19, plat::fsBold);
+    const struct {
+        const char* caption;
+        const char* value;
+        int y;
+    } rows[] = {{"Czas gry:", "3:25", 203},
+                {"Poprawne rozwiązania:", "9", 232},
+                {"Błędne rozwiązania:", "1", 263},
+                {"Liczba podpowiedzi:", "2", 296}};
+    for (const auto& r : rows) {
+        form.Text(font, r.caption, 88, r.y);
+        form.RightAligned(font, r.value, 422, r.y);
+    }
+    form.Button("start", 235, 340);
+    form.Button("stop", 325, 340);
+    ShowCentred(s, l, form, RoundRect(5, 5, 600, 450, 25));
+}
+
+using Compose = void (*)(PreviewScreen&, const Layout&, const fs::path&);
+
+struct Preview {
+    const char* name;
+    Compose compose;
+};
+
+const Preview kPreviews[] = {
+    {"main", [](PreviewScreen& s, const Layout& l, const fs::path&) { Options(s, l); }},
+    {"recordings", [](PreviewScreen& s, const Layout& l, const fs::path&) { Recordings(s, l); }},
+    {"message", Message},
+    {"helicopter", [](PreviewScreen& s, const Layout& l, const fs::path&) { Helicopter(s, l); }},
+    {"odd-one-out", [](PreviewScreen& s, const Layout& l, const fs::path&) { OddOneOut(s, l); }},
+    {"domino", [](PreviewScreen& s, const Layout& l, const fs::path&) { Domino(s, l); }},
+    {"labelling", [](PreviewScreen& s, const Layout& l, const fs::path&) { Labelling(s, l); }},
+    {"summary", Summary},
+};
+
+}  // namespace
+
+}  // namespace mkdata
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: data_previews <data folder> <output folder>\n";
+        return 2;
+    }
+    const fs::path data = argv[1], out = argv[2];
+    try {
+        fs::create_directories(out);
+        for (const mkdata::Layout& l : mkdata::Layouts()) {
+            for (const mkdata::Preview& p : mkdata::kPreviews) {
+                mkdata::PreviewScreen screen(data, l.Width, l.Height);
+                p.compose(screen, l, data);
+                screen.Save(out / ("data-preview-" + std::string(p.name) + "-" + std::to_string(l.Width) + "x" +
+                                   std::to_string(l.Height) + ".png"));
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "data_previews: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
