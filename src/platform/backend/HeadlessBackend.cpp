@@ -30,31 +30,22 @@ void HeadlessBackend::WaitEvent(int timeoutMs) {
 
 void HeadlessBackend::Inject(const InputEvent& e) { queue_.push_back(e); }
 
-void HeadlessBackend::MoveMouse(int x, int y) {
+namespace {
+InputEvent MouseEvent(InputKind kind, int x, int y, TMouseButton button = mbLeft) {
     InputEvent e;
-    e.Kind = InputKind::MouseMove;
+    e.Kind = kind;
     e.X = x;
     e.Y = y;
-    Inject(e);
+    e.Button = button;
+    return e;
 }
+}  // namespace
 
-void HeadlessBackend::Press(int x, int y, TMouseButton b) {
-    InputEvent e;
-    e.Kind = InputKind::MouseDown;
-    e.X = x;
-    e.Y = y;
-    e.Button = b;
-    Inject(e);
-}
+void HeadlessBackend::MoveMouse(int x, int y) { Inject(MouseEvent(InputKind::MouseMove, x, y)); }
 
-void HeadlessBackend::Release(int x, int y, TMouseButton b) {
-    InputEvent e;
-    e.Kind = InputKind::MouseUp;
-    e.X = x;
-    e.Y = y;
-    e.Button = b;
-    Inject(e);
-}
+void HeadlessBackend::Press(int x, int y, TMouseButton b) { Inject(MouseEvent(InputKind::MouseDown, x, y, b)); }
+
+void HeadlessBackend::Release(int x, int y, TMouseButton b) { Inject(MouseEvent(InputKind::MouseUp, x, y, b)); }
 
 void HeadlessBackend::Click(int x, int y) {
     MoveMouse(x, y);
@@ -79,11 +70,8 @@ void HeadlessBackend::Type(const AnsiString& text) {
 }
 
 void HeadlessBackend::Wheel(int delta) {
-    InputEvent e;
-    e.Kind = InputKind::Wheel;
+    InputEvent e = MouseEvent(InputKind::Wheel, cursor_.x, cursor_.y);
     e.WheelDelta = delta;
-    e.X = cursor_.x;
-    e.Y = cursor_.y;
     Inject(e);
 }
 
