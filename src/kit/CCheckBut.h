@@ -13,7 +13,7 @@
 class CCheckBut {
 public:
     // Off picture name + "_D", on picture name + "_A". The click runs the action's execute
-    // handler as it is now, with the click area as sender. Draws nothing.
+    // handler as set at construction, with the click area as sender. Draws nothing.
     CCheckBut(plat::TForm* owner, const plat::AnsiString& name, plat::TCanvas* canvas, int32_t x, int32_t y,
               plat::TAction* action);
     CCheckBut(const CCheckBut&) = delete;

@@ -14,7 +14,7 @@ public:
     static constexpr int ButtonWidth = 70;
     static constexpr int ButtonHeight = 60;
 
-    // The click runs the action's execute handler as it is now, with the image control
+    // The click runs the action's execute handler as set at construction, with the image control
     // as sender.
     CPrzyciskC(plat::TForm* form, const plat::AnsiString& name, plat::TCanvas* canvas, int x, int y,
                plat::TAction* action);

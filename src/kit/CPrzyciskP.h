@@ -10,7 +10,7 @@ class CPrzyciskP : public CBufferedButton {
 public:
     // backgroundCanvas holds what lies under the button, in form coordinates. Without an
     // action the owner attaches its own mouse handlers; with one, the click runs the
-    // action's execute handler as it is now, with the button as sender.
+    // action's execute handler as set at construction, with the button as sender.
     CPrzyciskP(plat::TForm* form, const plat::AnsiString& name, plat::TCanvas* screenCanvas,
                plat::TCanvas* backgroundCanvas, int x, int y, plat::TAction* action);
 

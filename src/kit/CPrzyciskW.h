@@ -9,7 +9,7 @@
 
 class CPrzyciskW : public plat::TImage {
 public:
-    // The click runs the action's execute handler as it is now, with the button as sender.
+    // The click runs the action's execute handler as set at construction, with the button as sender.
     CPrzyciskW(plat::TForm* form, const plat::AnsiString& name, plat::TCanvas* screenCanvas,
                plat::TCanvas* sceneCanvas, plat::TCanvas* backgroundCanvas, int x, int y, plat::TAction* action);
 
@@ -25,6 +25,6 @@ private:
     CButtonPictures Pictures;
     plat::TCanvas* ScreenCanvas;
     plat::TCanvas* SceneCanvas;
-    plat::TCanvas* BackgroundCanvas;  // kept for the game; the button draws nothing from it
+    plat::TCanvas* BackgroundCanvas;  // stored as given; the button draws nothing from it
     plat::TRect Bounds;
 };
