@@ -5,6 +5,8 @@
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
+#include "games/helicopter/TfmHelikopter.h"
+#include "games/summary/TfmKoniecGry.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
@@ -80,6 +82,8 @@ void RunProgram() {
         WordCatalogue = new CSlowa;
         GameStatistics = new CStatRec(2, nullptr);
         Application->CreateForm(FormMain);
+        Application->CreateForm(fmKoniecGry);
+        Application->CreateForm(fmHelikopter);
         Application->Run();
     } catch (const CBlad& e) {
         e.Show(FormSplashScreen);

@@ -468,7 +468,7 @@ TEST_F(HelicopterGameTest, TwoGamesInARowAndTheEndFreeEveryWordOnce) {
     ASSERT_TRUE(Prepare());
     summaryActions.push_back([] { Key(VK_ESCAPE); });
     Play([&] {
-        if (!fmKoniecGry->Showing() && HeliTickCount % 7 == 0) Key(VK_ESCAPE);
+        if (!fmKoniecGry->Showing() && HeliTickCount % 7 == 0) Click(CentreOf(*fmHelikopter->StopButton));
     });
     EXPECT_EQ(2, summaries);
     EXPECT_EQ(nullptr, Row().Slots[3].Package);

@@ -61,7 +61,6 @@ public:
     void DrawSlots();
     void Tick();
     void Blit();
-    void Paint() {}
     void Drop(std::unique_ptr<CgraHeli_Paczka> package);
     void DeliverNext();
     void ShowHint(int soundCode);
