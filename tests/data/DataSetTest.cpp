@@ -196,8 +196,12 @@ INSTANTIATE_TEST_SUITE_P(All, SoundFile, testing::ValuesIn(SoundFiles()), [](con
 
 struct MaskedPicture {
     std::string picture, mask;
-    int tolerance;  // JPEG pictures come back within a few levels of white
+    int tolerance;  // levels off pure black or white allowed
 };
+
+// A full-quality JPEG with full-resolution colour comes back at most 3 levels off white next
+// to a coloured edge; one level more leaves room for another libjpeg build's rounding.
+constexpr int kJpegTolerance = 4;
 
 void PrintTo(const MaskedPicture& m, std::ostream* os) { *os << m.picture << " through " << m.mask; }
 
@@ -208,14 +212,16 @@ std::vector<MaskedPicture> MaskedPictures() {
     }
     list.push_back({Named("scroll_D"), Named("scroll_M"), 0});
     for (int n = 0; n < 4; ++n)
-        list.push_back({kSpec + "G_heli_sf" + std::to_string(n) + ".xji", kSpec + "G_heli_smat.xbi", 6});
+        list.push_back({kSpec + "G_heli_sf" + std::to_string(n) + ".xji", kSpec + "G_heli_smat.xbi", kJpegTolerance});
     for (const char* sign : {"s", "z", "c", "dz", "ps", "pz", "pc", "pdz"}) {
-        list.push_back({kSpec + "G_heli_" + sign + ".xji", kSpec + "G_heli_rm.xbi", 6});
+        list.push_back({kSpec + "G_heli_" + sign + ".xji", kSpec + "G_heli_rm.xbi", kJpegTolerance});
     }
     for (const Layout& l : kLayouts) {
-        list.push_back({kSpec + "Ring" + l.suffix + ".xji", kSpec + "RingM" + l.suffix + ".xji", 6});
-        for (const std::string& w : kWords)
-            list.push_back({"Bio/" + w + "_up" + l.letter + ".xji", "Bio/_matr_up" + l.letter + ".xji", 6});
+        list.push_back({kSpec + "Ring" + l.suffix + ".xji", kSpec + "RingM" + l.suffix + ".xji", kJpegTolerance});
+        const std::string mask = "Bio/_matr_up" + l.letter + ".xji";
+        for (const std::string& w : kWords) {
+            list.push_back({"Bio/" + w + "_up" + l.letter + ".xji", mask, kJpegTolerance});
+        }
     }
     return list;
 }

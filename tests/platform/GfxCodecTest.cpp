@@ -1,11 +1,13 @@
 // Picture files: BMP and JPEG reading and writing, damaged and missing files, PNG output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "platform/Exceptions.h"
 #include "platform/gfx/ImageCodecs.h"
@@ -315,6 +317,28 @@ TEST(JpegCodec, HighQualityKeepsAMaskBlackAndWhite) {
     ExpectNear(decoded.At(1, 1), kBlack, 8);
 }
 
+// A picture drawn through a mask must stay white outside it: colour kept at half
+// resolution would bleed from the square's edge into its white neighbours.
+TEST(JpegCodec, WhiteBesideAColouredSquareStaysWhite) {
+    constexpr int kFrom = 5, kTo = 15;  // odd edges share a half-resolution cell with the white
+    for (uint32_t colour : {kRed, kLime, kBlue, uint32_t(0xFF00FF)}) {
+        Surface s(24, 24, kWhite);
+        for (int y = kFrom; y < kTo; ++y) {
+            for (int x = kFrom; x < kTo; ++x) s.Row(y)[x] = colour;
+        }
+        const Surface decoded = Jpeg(EncodeJpeg(s, 100));
+        uint32_t darkest = 255;  // over the pixels one away from the square
+        for (int y = kFrom - 1; y <= kTo; ++y) {
+            for (int x = kFrom - 1; x <= kTo; ++x) {
+                if (x >= kFrom && x < kTo && y >= kFrom && y < kTo) continue;
+                const uint32_t p = decoded.At(x, y);
+                darkest = std::min({darkest, p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF});
+            }
+        }
+        EXPECT_GE(darkest, 250u) << std::hex << "beside colour " << colour;
+    }
+}
+
 TEST(JpegCodec, GrayscaleIsExpandedToRgb) {
     const Surface s = Jpeg(LibjpegEncode(JCS_GRAYSCALE, 1, 8, 8, 100));
     ASSERT_EQ(s.Width, 8);
@@ -427,6 +451,68 @@ TEST(PngWriter, WritesSignatureHeaderAndChecksummedEnd) {
     EXPECT_EQ(header, (Bytes{0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0x01, 0x2C, 0, 0, 0, 2}));
     const Bytes end = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     EXPECT_TRUE(std::equal(end.begin(), end.end(), png.end() - 12));
+}
+
+// The pieces of a PNG file: IHDR's width and height and the IDAT data inflated, each
+// chunk's checksum verified.
+struct PngContents {
+    uint32_t width = 0, height = 0;
+    Bytes scanlines;
+};
+
+uint32_t BigEndianAt(const Bytes& b, size_t offset) {
+    return uint32_t(b[offset]) << 24 | uint32_t(b[offset + 1]) << 16 | uint32_t(b[offset + 2]) << 8 | b[offset + 3];
+}
+
+PngContents ReadPng(const Bytes& png) {
+    PngContents c;
+    Bytes deflated;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = BigEndianAt(png, at);
+        if (length > png.size() - at - 12) {
+            ADD_FAILURE() << "chunk at " << at << " runs past the end";
+            break;
+        }
+        const std::string type(png.begin() + std::ptrdiff_t(at + 4), png.begin() + std::ptrdiff_t(at + 8));
+        EXPECT_EQ(BigEndianAt(png, at + 8 + length), crc32(0, png.data() + at + 4, length + 4)) << type;
+        const auto body = png.begin() + std::ptrdiff_t(at + 8);
+        if (type == "IHDR") {
+            c.width = BigEndianAt(png, at + 8);
+            c.height = BigEndianAt(png, at + 12);
+        }
+        if (type == "IDAT") deflated.insert(deflated.end(), body, body + length);
+        at += 12 + length;
+    }
+    c.scanlines.resize(size_t(c.height) * (size_t(c.width) * 3 + 1) + 1);  // one spare byte shows any excess
+    uLongf size = c.scanlines.size();
+    EXPECT_EQ(uncompress(c.scanlines.data(), &size, deflated.data(), uLong(deflated.size())), Z_OK);
+    c.scanlines.resize(size);
+    return c;
+}
+
+TEST(PngWriter, ImageDataInflatesBackToEveryPixel) {
+    Surface s(70, 9);
+    for (int y = 0; y < s.Height; ++y) {
+        for (int x = 0; x < s.Width; ++x) s.Row(y)[x] = uint32_t(x * 3) << 16 | uint32_t(y * 25) << 8 | uint32_t(x ^ y);
+    }
+    const PngContents png = ReadPng(EncodePng(s));
+    ASSERT_EQ(png.width, 70u);
+    ASSERT_EQ(png.height, 9u);
+    ASSERT_EQ(png.scanlines.size(), size_t(9 * (70 * 3 + 1)));
+    for (int y = 0; y < s.Height; ++y) {
+        const uint8_t* row = png.scanlines.data() + size_t(y) * (70 * 3 + 1);
+        EXPECT_EQ(row[0], 0) << "filter of row " << y;
+        for (int x = 0; x < s.Width; ++x) {
+            const uint32_t p = uint32_t(row[1 + 3 * x]) << 16 | uint32_t(row[2 + 3 * x]) << 8 | row[3 + 3 * x];
+            ASSERT_EQ(p, s.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(PngWriter, CompressesAPlainScreen) {
+    const Bytes png = EncodePng(Surface(800, 600, kWhite));
+    EXPECT_LT(png.size(), 8u * 1024) << "a plain 800x600 screen of " << 800 * 600 * 3 << " bytes";
+    EXPECT_EQ(ReadPng(png).scanlines.size(), size_t(600 * (800 * 3 + 1)));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Surface Frame(int frame, const Surface& mask) {
     Outlined(s, RotorDisc(), kDisc, kDiscEdge);
     Blades(s, kRotor, kRotorRadius - 2, kRotorDepth - 1.5f, angle);
     Fill(s, Circle(kRotor.x, kRotor.y, 2.5f), Darker(kMetal, 0.3f));
-    WhitenOutsideForJpeg(s, mask);
+    WhitenOutside(s, mask);
     return s;
 }
 
@@ -93,7 +93,7 @@ Surface SignPicture(const Sign& sign, bool lit, const Surface& mask) {
     }
     const plat::TFont font = Font(30, lit ? Rgb(206, 40, 28) : kInk);
     DrawTextHaloed(s, font, sign.text, w / 2, h / 2 - 1, kWhite, 2);
-    WhitenOutsideForJpeg(s, mask);
+    WhitenOutside(s, mask);
     return s;
 }
 

@@ -44,7 +44,7 @@ Surface Ring(const RingGeometry& g, int size, const Surface& mask) {
     FillGradient(s, Grow(band, -0.6f), Lighter(kOrange, 0.35f), Darker(kOrange, 0.1f), g.centre - g.outer,
                  g.centre + g.outer);
     Fill(s, Circle(g.centre, g.centre, g.window + 0.5f), kWhite);
-    WhitenOutsideForJpeg(s, mask);
+    WhitenOutside(s, mask);
     return s;
 }
 

@@ -183,36 +183,6 @@ void WhitenOutside(Surface& picture, const Surface& mask) {
     }
 }
 
-namespace {
-
-bool NearBlack(const Surface& mask, int x, int y, int width) {
-    for (int dy = -width; dy <= width; ++dy) {
-        for (int dx = -width; dx <= width; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            const bool outside = nx < 0 || ny < 0 || nx >= mask.Width || ny >= mask.Height;
-            if (dx * dx + dy * dy <= width * width && (outside || mask.At(nx, ny) == kBlack)) return true;
-        }
-    }
-    return false;
-}
-
-Pixel Grey(Pixel p) {
-    const int luma = (Channel(p, 16) * 77 + Channel(p, 8) * 150 + Channel(p, 0) * 29 + 128) >> 8;
-    return Rgb(luma, luma, luma);
-}
-
-}  // namespace
-
-void WhitenOutsideForJpeg(Surface& picture, const Surface& mask) {
-    constexpr int kRim = 3;
-    for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-            if (mask.At(x, y) != kBlack && NearBlack(mask, x, y, kRim)) picture.Row(y)[x] = Grey(picture.At(x, y));
-        }
-    }
-    WhitenOutside(picture, mask);
-}
-
 Surface Crop(const Surface& source, int x, int y, int width, int height) {
     Surface out(width, height, kWhite);
     for (int row = 0; row < height; ++row) {

@@ -52,10 +52,6 @@ Surface MaskOf(const Shape& shape, int width, int height);
 // A masked picture must be white wherever its mask is black (the masked draw is bitwise).
 void WhitenOutside(Surface& picture, const Surface& mask);
 
-// The same for a picture stored as JPEG, which keeps colour at half resolution: colour at the
-// mask's edge would tint the white outside it, so the rim just inside the edge is greyed too.
-void WhitenOutsideForJpeg(Surface& picture, const Surface& mask);
-
 // Copies the rectangle at (x, y) of a larger surface, e.g. the backdrop under an opaque picture.
 Surface Crop(const Surface& source, int x, int y, int width, int height);
 void Paste(Surface& target, const Surface& source, int x, int y);

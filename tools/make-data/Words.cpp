@@ -97,7 +97,7 @@ Shape LabellingShape(TSize size, float scale) { return RoundRect(0, 0, float(siz
 Surface Labelling(const Word& word, TSize size, const Surface& mask) {
     Surface s(size.cx, size.cy, kWhite);
     DrawWord(s, word, float(size.cx) / 2, float(size.cy) / 2, float(size.cx) * 0.86f);
-    WhitenOutsideForJpeg(s, mask);
+    WhitenOutside(s, mask);
     return s;
 }
 

@@ -132,6 +132,15 @@ bool RunDecode(Decompressor& d, const uint8_t* data, size_t size, Surface& out) 
     return true;
 }
 
+// The default halves the colour resolution, which smears a coloured edge into the white
+// beside it; a picture drawn through a mask must stay white outside the mask.
+void UseFullResolutionColour(j_compress_ptr cinfo) {
+    for (int i = 0; i < cinfo->num_components; ++i) {
+        cinfo->comp_info[i].h_samp_factor = 1;
+        cinfo->comp_info[i].v_samp_factor = 1;
+    }
+}
+
 bool RunEncode(Compressor& c, const Surface& s, int quality) {
     j_compress_ptr cinfo = &c.cinfo;
     if (setjmp(c.err.jump)) return false;
@@ -142,6 +151,7 @@ bool RunEncode(Compressor& c, const Surface& s, int quality) {
     cinfo->in_color_space = JCS_RGB;
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, quality, TRUE);
+    UseFullResolutionColour(cinfo);
     jpeg_start_compress(cinfo, TRUE);
     c.row.resize(size_t(s.Width) * 3);
     while (cinfo->next_scanline < cinfo->image_height) {
