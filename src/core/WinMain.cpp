@@ -35,6 +35,7 @@ void RestoreStartDirectory() {
 void ActivateRunningInstance() {
     if (SingleInstance::RequestActivate(MutexName, "Gadulinki Kwadro Splash")) return;
     if (SingleInstance::RequestActivate(MutexName, "Gadulinki Kwadro")) return;
+    // The application's own window has no picture of its own here; the box shows alone.
     MessageBox(GetMessageBoxOwner(),
                "Aplikacja jest aktualnie uruchomiona.\n\nZamknij proces aplikajcji lub uruchom ponownie komputer.",
                "Gadulinki Kwadro", MB_OK | MB_ICONERROR);

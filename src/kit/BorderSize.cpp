@@ -3,18 +3,16 @@
 SBorderMetrics BorderMetricsOf(plat::TFormBorderStyle style) {
     switch (style) {
     case plat::bsNone: return {};
-    case plat::bsSizeable: return {SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION};
-    case plat::bsToolWindow: return {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYSMCAPTION};
-    case plat::bsSizeToolWin: return {SM_CXFRAME, SM_CYFRAME, SM_CYSMCAPTION};
-    default: return {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYCAPTION};
+    case plat::bsSizeable: return {plat::SM_CXFRAME, plat::SM_CYFRAME, plat::SM_CYCAPTION};
+    case plat::bsToolWindow: return {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYSMCAPTION};
+    case plat::bsSizeToolWin: return {plat::SM_CXFRAME, plat::SM_CYFRAME, plat::SM_CYSMCAPTION};
+    default: return {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYCAPTION};
     }
 }
 
-int GetSystemMetrics(int) { return 0; }
-
 namespace {
 
-int Metric(int index) { return index == SM_NONE ? 0 : GetSystemMetrics(index); }
+int Metric(int index) { return index == SM_NONE ? 0 : plat::GetSystemMetrics(index); }
 
 }  // namespace
 

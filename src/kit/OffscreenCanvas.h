@@ -13,5 +13,5 @@ void AttachMemoryDCRect(plat::TCanvas* canvas, int32_t cx, int32_t cy, const pla
                         plat::TRect& rect);
 
 // Lays picture over what canvas holds at (x, y) through mask (white where the picture
-// shows): the mask in SRCPAINT, the picture in SRCAND, then SRCCOPY again.
+// shows): the mask in SRCPAINT, the picture in SRCAND, then SRCCOPY again; canvas->DrawMasked.
 void DrawMasked(plat::TCanvas* canvas, int x, int y, const plat::TGraphic* mask, const plat::TGraphic* picture);

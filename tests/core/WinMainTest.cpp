@@ -1,7 +1,15 @@
-// Start-up paths that end before the message loop: the second instance and the screen check.
+// Start-up's paths: the second instance, the screen check, the failures that end it, and a run
+// to Esc. Start-up works in the test binary's own folder, as the program does in its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/CSlowa.h"
+#include "core/CStatRec.h"
+#include "core/CUstGry.h"
 #include "core/WinMain.h"
+#include "games/summary/TfmKoniecGry.h"
+#include "shell/TFormMain.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
@@ -80,6 +88,93 @@ TEST_F(WinMainTest, MessageBoxOwnerIsTheSplashWhileItExists) {
     delete FormSplashScreen;
     FormSplashScreen = nullptr;
     EXPECT_EQ(Application->Handle(), GetMessageBoxOwner());
+}
+
+// Start-up in the executable's folder, with what a test puts there, removed afterwards.
+class StartUpTest : public WinMainTest {
+protected:
+    void SetUp() override {
+        WinMainTest::SetUp();
+        exeDir_ = ExeDir();
+        std::filesystem::remove_all(exeDir_ + "/Data");
+        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        std::filesystem::create_directories(exeDir_ + "/Data");
+        start_ = GetCurrentDir();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(exeDir_ + "/Data");
+        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        EXPECT_EQ(start_, GetCurrentDir());  // the folder is given back on every path
+        WinMainTest::TearDown();
+    }
+    const MessageBoxRecord& OnlyBox() {
+        EXPECT_EQ(1u, MessageBoxLog().size());
+        return MessageBoxLog().at(0);
+    }
+    std::string exeDir_, start_;
+};
+
+TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& exeDir)> arrange;
+        const char* text;
+        bool ownedBySplash;
+    };
+    const Case cases[] = {
+        {"settings file cannot be created",
+         [](const std::string& d) { std::filesystem::create_directories(d + "/Data/data.ini"); },
+         "Wystąpił błąd krytyczny aplikacji!", true},
+        {"statistics file cannot be created",
+         [](const std::string& d) { std::filesystem::create_directories(d + "/prgst2.stt"); },
+         "Plik statystyk nie został poprawnie stworzony.", true},
+        {"a picture of the summary is missing", [](const std::string&) {},
+         "          Brak zasobów !\n\nProszę przeinstalować program.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxLog().clear();
+        std::filesystem::remove_all(exeDir_ + "/Data/data.ini");
+        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        c.arrange(exeDir_);
+        EXPECT_EQ(0, WinMain());
+        const MessageBoxRecord& box = OnlyBox();
+        EXPECT_EQ(c.text, box.Text);
+        EXPECT_EQ("Gadulinki Kwadro - Błąd", box.Caption);
+        EXPECT_EQ(c.ownedBySplash, box.Owner != Application->Handle());
+        EXPECT_EQ(start_, GetCurrentDir());
+        Application->DestroyForms();
+        FormSplashScreen = nullptr;
+    }
+}
+
+TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsTheProgram) {
+    std::filesystem::remove_all(exeDir_ + "/Data");
+    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(exeDir_ + "/Data/data.ini");
+    MessageBoxLog().clear();
+    const uint64_t start = testenv::Clock().TickMs();
+    bool splashGoneAtFirstLoopTurn = false;
+    int waits = 0;
+    testenv::Screen().OnWait = [&](int) {
+        ASSERT_LT(++waits, 5) << "Esc did not end the program";
+        testenv::Screen().KeyDown(VK_ESCAPE);
+    };
+    Application->OnIdle = [&](TObject*, bool&) {
+        splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
+        Application->OnIdle = nullptr;
+    };
+    EXPECT_EQ(0, WinMain());
+    testenv::Screen().OnWait = nullptr;
+    EXPECT_TRUE(splashGoneAtFirstLoopTurn);
+    EXPECT_GE(testenv::Clock().TickMs() - start, 2000u);
+    EXPECT_TRUE(MessageBoxLog().empty());
+    EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
+    EXPECT_EQ(20u, std::filesystem::file_size(exeDir_ + "/prgst2.stt"));
+    EXPECT_EQ(nullptr, GameStatistics);
+    EXPECT_EQ(nullptr, WordCatalogue);
+    SingleInstance probe("Gadulinki Kwadro MUTEX");
+    EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
 }
 
 }  // namespace

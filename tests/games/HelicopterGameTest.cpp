@@ -319,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, WholeGameTest, ::testing::Values(TSize{800
 // ---- activity and the idle drop ----
 
 TEST_F(HelicopterGameTest, OnlyAGameLeftIdleForTwoMinutesIsNotSaved) {
+    constexpr uint64_t IdleStepMs = 1000;
     struct Case {
         const char* activity;
         std::function<void()> act;
@@ -346,6 +347,10 @@ TEST_F(HelicopterGameTest, OnlyAGameLeftIdleForTwoMinutesIsNotSaved) {
             } else if (now >= lastActivity + 100000) {
                 c.act();
                 lastActivity = now;
+            } else {
+                // Idle minutes pass in long steps instead of game ticks; the idle timer
+                // still fires from the application loop.
+                testenv::Clock().Advance(IdleStepMs);
             }
         });
         saved += c.entries;

@@ -1,13 +1,12 @@
 // Off-screen canvases, the masked draw over them, and the window-border sizes.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <ostream>
 
 #include "KitTestSupport.h"
 #include "kit/BorderSize.h"
 #include "kit/OffscreenCanvas.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -82,57 +81,6 @@ TEST_P(MaskedDraw, LaysThePictureThroughTheMaskAndEndsInSrcCopy) {
 INSTANTIATE_TEST_SUITE_P(Cases, MaskedDraw, ::testing::ValuesIn(kMaskedCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The masked draw must give exactly the pixels of its three steps taken one by one,
-// wherever it lands, whatever clips it and whatever the sizes of mask and picture.
-TEST(MaskedDrawSteps, SamePixelsAndReportedChangeAsTheStepsOneByOne) {
-    auto pattern = [](int w, int h, uint32_t seed) {
-        auto b = std::make_unique<plat::TBitmap>();
-        b->SetSize(w, h);
-        for (uint32_t& px : b->Pixels().Pixels) px = (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF;
-        return b;
-    };
-    struct Case {
-        int x, y, pictureWidth;
-        std::optional<plat::TRect> clip;
-    };
-    const Case cases[] = {
-        {3, 2, 21, std::nullopt},  {-5, -4, 21, std::nullopt}, {20, 15, 21, std::nullopt},
-        {0, 0, 21, plat::Rect(4, 3, 12, 9)}, {40, 2, 21, std::nullopt}, {2, 2, 13, std::nullopt},
-        {2, 2, 13, plat::Rect(0, 0, 5, 5)},
-    };
-    const auto mask = pattern(21, 11, 7);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " picture " << c.pictureWidth);
-        const auto picture = pattern(c.pictureWidth, 11, 99);
-        TCanvas fused, stepwise;
-        for (TCanvas* canvas : {&fused, &stepwise}) {
-            AttachMemoryDC(canvas, 30, 20, nullptr);
-            canvas->Draw(0, 0, pattern(30, 20, 3).get());
-            canvas->SetClip(c.clip);
-        }
-        plat::TRect reported;
-        fused.OnChanged = [&](const plat::TRect& r) { reported = reported.Union(r); };
-        plat::TRect expected;
-        stepwise.OnChanged = [&](const plat::TRect& r) { expected = expected.Union(r); };
-        DrawMasked(&fused, c.x, c.y, mask.get(), picture.get());
-        stepwise.CopyMode = plat::SRCPAINT;
-        stepwise.Draw(c.x, c.y, mask.get());
-        stepwise.CopyMode = plat::SRCAND;
-        stepwise.Draw(c.x, c.y, picture.get());
-        EXPECT_EQ(stepwise.Target()->Pixels, fused.Target()->Pixels);
-        EXPECT_EQ(expected, reported);
-        EXPECT_EQ(plat::SRCCOPY, fused.CopyMode);
-    }
-}
-
-TEST(MaskedDrawSteps, ADrawOntoItsOwnMasksCanvasReadsTheMaskAsItWas) {
-    auto mask = Bitmap({"W.W.", ".W.W"});
-    const auto picture = Bitmap({"RRGG", "BBRR"});
-    DrawMasked(mask->Canvas(), 1, 0, mask.get(), picture.get());
-    // Step one turns W.W. into WWWW from column 1; step two then ANDs the picture.
-    EXPECT_EQ((Rows{"WRRG", ".BBR"}), Whole(mask->Pixels()));
-}
-
 // --- copies between off-screen canvases --------------------------------------------------
 
 struct CopyCase {
@@ -184,13 +132,13 @@ struct BorderCase {
 
 const BorderCase kBorderCases[] = {
     {plat::bsNone, {SM_NONE, SM_NONE, SM_NONE}},
-    {plat::bsSingle, {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYCAPTION}},
-    {plat::bsSizeable, {SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION}},
-    {plat::bsDialog, {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYCAPTION}},
-    {plat::bsToolWindow, {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYSMCAPTION}},
-    {plat::bsSizeToolWin, {SM_CXFRAME, SM_CYFRAME, SM_CYSMCAPTION}},
-    {6, {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYCAPTION}},
-    {-1, {SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CYCAPTION}},
+    {plat::bsSingle, {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYCAPTION}},
+    {plat::bsSizeable, {plat::SM_CXFRAME, plat::SM_CYFRAME, plat::SM_CYCAPTION}},
+    {plat::bsDialog, {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYCAPTION}},
+    {plat::bsToolWindow, {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYSMCAPTION}},
+    {plat::bsSizeToolWin, {plat::SM_CXFRAME, plat::SM_CYFRAME, plat::SM_CYSMCAPTION}},
+    {6, {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYCAPTION}},
+    {-1, {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CYCAPTION}},
 };
 
 TEST(BorderSize, EachStyleIsMeasuredByItsMetricsAndUnknownOnesLikeSingle) {
@@ -199,8 +147,8 @@ TEST(BorderSize, EachStyleIsMeasuredByItsMetricsAndUnknownOnesLikeSingle) {
         const auto style = plat::TFormBorderStyle(c.style);
         EXPECT_EQ(c.metrics, BorderMetricsOf(style));
         const auto m = BorderMetricsOf(style);
-        const int width = m.FrameX == SM_NONE ? 0 : GetSystemMetrics(m.FrameX);
-        const int top = m.FrameY == SM_NONE ? 0 : GetSystemMetrics(m.FrameY) + GetSystemMetrics(m.Caption);
+        const int width = m.FrameX == SM_NONE ? 0 : plat::GetSystemMetrics(m.FrameX);
+        const int top = m.FrameY == SM_NONE ? 0 : plat::GetSystemMetrics(m.FrameY) + plat::GetSystemMetrics(m.Caption);
         EXPECT_EQ(width, FormBorderWidth(style));
         EXPECT_EQ(top, FormBorderTopHeight(style));
     }
@@ -209,6 +157,18 @@ TEST(BorderSize, EachStyleIsMeasuredByItsMetricsAndUnknownOnesLikeSingle) {
 TEST(BorderSize, BorderlessFormsHaveNoBorder) {
     EXPECT_EQ(0, FormBorderWidth(plat::bsNone));
     EXPECT_EQ(0, FormBorderTopHeight(plat::bsNone));
+}
+
+TEST(BorderSize, WindowsHaveNoFramesOrCaptionsAndTheScreenMetricsAreTheScreens) {
+    for (int metric : {plat::SM_CXDLGFRAME, plat::SM_CYDLGFRAME, plat::SM_CXFRAME, plat::SM_CYFRAME,
+                       plat::SM_CYCAPTION, plat::SM_CYSMCAPTION}) {
+        EXPECT_EQ(0, plat::GetSystemMetrics(metric)) << metric;
+    }
+    const plat::TSize screen = testenv::Screen().ScreenSize();
+    testenv::Screen().SetScreenSize({800, 600});
+    EXPECT_EQ(800, plat::GetSystemMetrics(plat::SM_CXSCREEN));
+    EXPECT_EQ(600, plat::GetSystemMetrics(plat::SM_CYSCREEN));
+    testenv::Screen().SetScreenSize(screen);
 }
 
 }  // namespace

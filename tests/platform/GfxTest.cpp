@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +140,59 @@ TEST(CanvasMaskedDraw, ShowsThePictureInsideTheMaskAndKeepsTheBackgroundOutside)
     canvas->Draw(1, 1, &picture);
     EXPECT_EQ(Picture(background.Pixels(), kLegend),
               (std::vector<std::string>{"gggggg", "gggggg", "ggRBgg", "ggRggg", "gggggg"}));
+}
+
+// The masked draw must give exactly the pixels of its steps taken one by one, wherever it
+// lands, whatever clips it and whatever the sizes of mask and picture.
+TEST(CanvasMaskedDraw, SamePixelsAndReportedChangeAsTheStepsOneByOne) {
+    auto pattern = [](int w, int h, uint32_t seed) {
+        auto b = std::make_unique<TBitmap>();
+        b->SetSize(w, h);
+        for (uint32_t& px : b->Pixels().Pixels) px = (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF;
+        return b;
+    };
+    struct Case {
+        int x, y, pictureWidth;
+        std::optional<TRect> clip;
+    };
+    const Case cases[] = {
+        {3, 2, 21, std::nullopt},  {-5, -4, 21, std::nullopt}, {20, 15, 21, std::nullopt},
+        {0, 0, 21, Rect(4, 3, 12, 9)}, {40, 2, 21, std::nullopt}, {2, 2, 13, std::nullopt},
+        {2, 2, 13, Rect(0, 0, 5, 5)},
+    };
+    const auto mask = pattern(21, 11, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " picture " << c.pictureWidth);
+        const auto picture = pattern(c.pictureWidth, 11, 99);
+        TCanvas fused, stepwise;
+        for (TCanvas* canvas : {&fused, &stepwise}) {
+            canvas->AttachOwnedSurface(30, 20);
+            canvas->Draw(0, 0, pattern(30, 20, 3).get());
+            canvas->SetClip(c.clip);
+        }
+        TRect reported;
+        fused.OnChanged = [&](const TRect& r) { reported = reported.Union(r); };
+        TRect expected;
+        stepwise.OnChanged = [&](const TRect& r) { expected = expected.Union(r); };
+        fused.CopyMode = MERGEPAINT;
+        fused.DrawMasked(c.x, c.y, mask.get(), picture.get());
+        stepwise.CopyMode = SRCPAINT;
+        stepwise.Draw(c.x, c.y, mask.get());
+        stepwise.CopyMode = SRCAND;
+        stepwise.Draw(c.x, c.y, picture.get());
+        EXPECT_EQ(stepwise.Target()->Pixels, fused.Target()->Pixels);
+        EXPECT_EQ(expected, reported);
+        EXPECT_EQ(SRCCOPY, fused.CopyMode);
+    }
+}
+
+TEST(CanvasMaskedDraw, ADrawOntoItsOwnMasksCanvasReadsTheMaskAsItWas) {
+    TBitmap mask, picture;
+    Paint(mask, {"W.W.", ".W.W"});
+    Paint(picture, {"RRgg", "BBRR"});
+    mask.Canvas()->DrawMasked(1, 0, &mask, &picture);
+    // Step one turns W.W. into WWWW from column 1; step two then ANDs the picture.
+    EXPECT_EQ(Picture(mask.Pixels(), kLegend), (std::vector<std::string>{"WRRg", ".BBR"}));
 }
 
 // --- stretching -------------------------------------------------------------------------

@@ -103,5 +103,15 @@ TEST(WriteFileAtomically, TargetThatIsAFolderFailsCleanly) {
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
 }
 
+TEST(WriteFileAtomically, KeepsTheAccessRightsOfTheFileItReplaces) {
+    TempDir dir;
+    const std::string path = dir.File("data.ini");
+    const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    WriteFileAtomically(path, "old");
+    std::filesystem::permissions(path, mode);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(mode, std::filesystem::status(path).permissions());
+}
+
 }  // namespace
 }  // namespace plat

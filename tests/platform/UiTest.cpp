@@ -399,4 +399,52 @@ TEST_F(UiTest, CaptionMessagesMoveTheFormWithTheMouseUntilRelease) {
     EXPECT_EQ(2, ups);
 }
 
+TEST_F(UiTest, MessageBoxLoopRunsNoIdleWork) {
+    TForm box(nullptr);
+    box.SetBounds(0, 0, 50, 50);
+    box.OnKeyPress = [&](TObject*, char&) { box.ModalResult = IDOK; };
+    int idles = 0;
+    Application->OnIdle = [&](TObject*, bool&) { ++idles; };
+    testenv::Screen().OnWait = [&](int) { testenv::Screen().KeyDown(VK_RETURN); };
+    EXPECT_EQ(IDOK, Application->RunMessageBox(&box));
+    EXPECT_EQ(0, idles);
+}
+
+TEST_F(UiTest, HoverFollowsAFormThatGoesAwayUnderAStillMouse) {
+    auto lower = MakeForm(Bounds(0, 0, 100, 100));
+    Box box(lower.get(), Bounds(10, 10, 50, 50), nullptr);
+    auto upper = MakeForm(Bounds(0, 0, 100, 100));
+    lower->Show();
+    upper->Show();
+    testenv::Screen().MoveMouse(20, 20);
+    Application->ProcessMessages();
+    box.seen.clear();
+    upper->Hide();
+    testenv::Screen().OnWait = [](int) {};
+    Application->HandleMessage();  // a paint
+    Application->HandleMessage();  // idle
+    EXPECT_NE(box.seen.end(), std::find(box.seen.begin(), box.seen.end(), CM_MOUSEENTER));
+}
+
+TEST_F(UiTest, EndingTheApplicationEndsItsModalLoopsWithCancel) {
+    auto main = MakeForm(Bounds(0, 0, 100, 100));
+    auto modal = MakeForm(Bounds(0, 0, 50, 50));
+    TTimer timer;
+    timer.SetInterval(100);
+    timer.OnTimer = [&](TObject*) {
+        timer.SetEnabled(false);
+        Application->Terminate();
+    };
+    int result = -1;
+    Application->OnIdle = [&](TObject*, bool&) {
+        Application->OnIdle = nullptr;
+        result = modal->ShowModal();
+    };
+    main->Show();
+    Application->Run();
+    EXPECT_EQ(mrCancel, result);
+    EXPECT_FALSE(modal->Showing());
+    EXPECT_FALSE(Application->Terminated());  // the loop is over, not the test process
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ struct AndOp {
 struct MergePaintOp {
     template <class P> static P Apply(P s, P d) { return (~s | d) & 0x00FFFFFFu; }
 };
+// The masked draw's two steps at once: destination OR mask, then AND picture.
+struct MaskOp {
+    template <class P> static P Apply(P m, P p, P d) { return (d | m) & p; }
+};
 
 int64_t CeilDiv(int64_t a, int64_t b) { return a / b + (a % b > 0 ? 1 : 0); }
 
@@ -66,20 +70,21 @@ void Store(uint32_t* p, Pixel4 v) { std::memcpy(p, &v, sizeof v); }
 // Sixteen pixels (a cache line) at a time. Copies avoid memcpy too: its string-move path
 // is many times slower on some processors when the two rows lie a multiple of 4 KiB
 // apart, as the rows of two surfaces of one width do.
-template <class Op>
-void CombineRow(uint32_t* d, const uint32_t* s, int n) {
+// The sources are rows of one length: Op takes a pixel of each, then the destination's.
+template <class Op, class... Rows>
+void CombineRow(uint32_t* d, int n, Rows... s) {
     int i = 0;
     for (; i + 16 <= n; i += 16) {
-        const Pixel4 d0 = Op::Apply(Load(s + i), Load(d + i));
-        const Pixel4 d1 = Op::Apply(Load(s + i + 4), Load(d + i + 4));
-        const Pixel4 d2 = Op::Apply(Load(s + i + 8), Load(d + i + 8));
-        const Pixel4 d3 = Op::Apply(Load(s + i + 12), Load(d + i + 12));
+        const Pixel4 d0 = Op::Apply(Load(s + i)..., Load(d + i));
+        const Pixel4 d1 = Op::Apply(Load(s + i + 4)..., Load(d + i + 4));
+        const Pixel4 d2 = Op::Apply(Load(s + i + 8)..., Load(d + i + 8));
+        const Pixel4 d3 = Op::Apply(Load(s + i + 12)..., Load(d + i + 12));
         Store(d + i, d0);
         Store(d + i + 4, d1);
         Store(d + i + 8, d2);
         Store(d + i + 12, d3);
     }
-    for (; i < n; ++i) d[i] = Op::Apply(s[i], d[i]);
+    for (; i < n; ++i) d[i] = Op::Apply(s[i]..., d[i]);
 }
 
 template <class Op>
@@ -99,7 +104,7 @@ TRect BlitWith(Surface& dst, const TRect& clip, const TRect& dest, const Surface
     if (x0 >= x1 || y0 >= y1) return {};
     if (dest.Width() == source.Width()) {
         const int sx = mx.SourceOf(x0);
-        for (int y = y0; y < y1; ++y) CombineRow<Op>(dst.Row(y) + x0, src.Row(my.SourceOf(y)) + sx, x1 - x0);
+        for (int y = y0; y < y1; ++y) CombineRow<Op>(dst.Row(y) + x0, x1 - x0, src.Row(my.SourceOf(y)) + sx);
     } else {
         std::vector<int> columns(size_t(x1 - x0));
         for (int x = x0; x < x1; ++x) columns[size_t(x - x0)] = mx.SourceOf(x);
@@ -121,6 +126,18 @@ TRect Blit(Surface& dst, const TRect& clip, const TRect& dest, const Surface& sr
         case MERGEPAINT: return BlitWith<MergePaintOp>(dst, clip, dest, src, source);
         default: return BlitWith<CopyOp>(dst, clip, dest, src, source);  // SRCCOPY; no other mode is used
     }
+}
+
+// The masked draw of mask and picture, two surfaces of one size other than dst, with
+// their top-left corner at (x, y): one pass over dst instead of two, a third less memory
+// traffic. Draws only inside clip; returns what changed.
+TRect MaskBlit(Surface& dst, const TRect& clip, int x, int y, const Surface& mask, const Surface& picture) {
+    const TRect area = Bounds(x, y, mask.Width, mask.Height).Intersect(clip);
+    for (int row = area.Top; row < area.Bottom; ++row) {
+        const int sx = area.Left - x, sy = row - y;
+        CombineRow<MaskOp>(dst.Row(row) + area.Left, area.Width(), mask.Row(sy) + sx, picture.Row(sy) + sx);
+    }
+    return area;
 }
 
 void FillSolid(Surface& dst, const TRect& r, uint32_t pixel) {
@@ -196,6 +213,25 @@ void TCanvas::Changed(const TRect& r) {
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     if (graphic) StretchDraw(Bounds(x, y, graphic->Width(), graphic->Height()), graphic);
+}
+
+bool TCanvas::CanDrawMaskedInOnePass(const TGraphic* mask, const TGraphic* picture) const {
+    if (!target_ || !mask || !picture) return false;
+    const Surface& m = mask->Pixels();
+    const Surface& p = picture->Pixels();
+    return m.Width == p.Width && m.Height == p.Height && &m != target_ && &p != target_;
+}
+
+void TCanvas::DrawMasked(int x, int y, const TGraphic* mask, const TGraphic* picture) {
+    if (CanDrawMaskedInOnePass(mask, picture)) {
+        Changed(MaskBlit(*target_, ClipRect(), x, y, mask->Pixels(), picture->Pixels()));
+    } else {
+        CopyMode = SRCPAINT;
+        Draw(x, y, mask);
+        CopyMode = SRCAND;
+        Draw(x, y, picture);
+    }
+    CopyMode = SRCCOPY;
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TGraphic* graphic) {

@@ -50,6 +50,10 @@ public:
     std::function<void(const TRect&)> OnChanged;
 
     void Draw(int x, int y, const TGraphic* graphic);
+    // Lays picture over the canvas at (x, y) through mask (white where the picture shows):
+    // the pixels and changes of drawing the mask in SRCPAINT and then the picture in
+    // SRCAND. Leaves CopyMode at SRCCOPY.
+    void DrawMasked(int x, int y, const TGraphic* mask, const TGraphic* picture);
     void StretchDraw(const TRect& dest, const TGraphic* graphic);
     void CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect);
     void FillRect(const TRect& r);   // with the brush
@@ -66,6 +70,7 @@ public:
 private:
     void Changed(const TRect& r);
     TRect ClipRect() const;
+    bool CanDrawMaskedInOnePass(const TGraphic* mask, const TGraphic* picture) const;
 
     Surface* target_ = nullptr;
     std::unique_ptr<Surface> owned_;

@@ -93,7 +93,7 @@ int MessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, un
     MessageBoxLog().push_back({owner, text, caption, flags});
     if (TheBackend().AnswersMessageBoxes()) return IDOK;
     MessageBoxForm box(owner, text, caption, flags);
-    box.ShowModal();
+    Application->RunMessageBox(&box);
     return IDOK;
 }
 

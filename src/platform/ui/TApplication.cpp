@@ -67,6 +67,8 @@ void TApplication::Run() {
     if (mainForm_ && !mainForm_->Showing()) mainForm_->Show();
     while (!terminated_) HandleMessage();
     Flush();
+    // The loop is over; what runs after it (start-up's clean-up) is not being ended.
+    terminated_ = false;
 }
 
 void TApplication::ProcessMessages() {
@@ -82,7 +84,12 @@ void TApplication::HandleMessage() {
     HandleActivationRequests();
     if (DispatchOne() || PaintOne() || FireDueTimer()) return;
     bool done = true;
-    if (OnIdle) Guarded([&] { OnIdle(this, done); });
+    UpdateHover(lastMouse_.x, lastMouse_.y);  // forms may have come or gone under a still mouse
+    if (OnIdle && messageBoxes_ == 0) {
+        // A copy: the handler may replace itself.
+        const TIdleEvent idle = OnIdle;
+        Guarded([&] { idle(this, done); });
+    }
     Flush();
     if (done && !terminated_) TheBackend().WaitEvent(NextTimerDelay());
 }
@@ -256,12 +263,25 @@ int TApplication::RunModal(TForm* form) {
             if (!form->Showing()) break;
             HandleMessage();
         }
+        if (terminated_ && form->ModalResult == mrNone) form->ModalResult = mrCancel;
     } catch (...) {
         finish();
         throw;
     }
     finish();
     return form->ModalResult;
+}
+
+int TApplication::RunMessageBox(TForm* box) {
+    ++messageBoxes_;
+    try {
+        box->ShowModal();
+    } catch (...) {
+        --messageBoxes_;
+        throw;
+    }
+    --messageBoxes_;
+    return box->ModalResult;
 }
 
 // ---- activation requests from another process ----

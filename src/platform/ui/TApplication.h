@@ -48,6 +48,8 @@ public:
     TIdleEvent OnIdle;
     // Shows an exception that escaped an event handler; the program goes on.
     void ShowException(const std::exception& e);
+    // Runs a message box's modal loop, in which the idle event does not run.
+    int RunMessageBox(TForm* box);
 
     // Presents the screen if anything changed (before blocking waits).
     void Flush();
@@ -96,7 +98,6 @@ private:
     void Compose(const TRect& screenRect);
 
     AnsiString title_;
-    TForm appWindow_;
     std::vector<TForm*> forms_;  // every form that exists
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;
@@ -123,6 +124,10 @@ private:
     std::mutex titleMutex_;
     std::vector<AnsiString> titles_;
     std::vector<AnsiString> activationRequests_;
+    int messageBoxes_ = 0;  // open message boxes; their loops run no idle work
+
+    // Last, so that it goes first and finds the rest whole.
+    TForm appWindow_;
 };
 
 extern TApplication* Application;
