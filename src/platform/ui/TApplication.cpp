@@ -118,7 +118,8 @@ bool TApplication::DispatchOne() {
 
 bool TApplication::PaintOne() {
     for (TForm* f : zOrder_) {
-        if (!f->UpdateRect().IsEmpty()) {
+        // A form whose paint opened a nested loop is painted again once that paint is over.
+        if (!f->UpdateRect().IsEmpty() && !f->painting_) {
             Guarded([&] { f->Update(); });
             return true;
         }
