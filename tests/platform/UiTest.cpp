@@ -447,4 +447,23 @@ TEST_F(UiTest, EndingTheApplicationEndsItsModalLoopsWithCancel) {
     EXPECT_FALSE(Application->Terminated());  // the loop is over, not the test process
 }
 
+TEST_F(UiTest, ANestedLoopInsideAPaintGoesOnWhileThatFormIsInvalid) {
+    auto form = MakeForm(Bounds(0, 0, 100, 100));
+    auto box = MakeForm(Bounds(10, 10, 20, 20));
+    TTimer timer;
+    timer.SetInterval(100);
+    int ticks = 0, paints = 0;
+    timer.OnTimer = [&](TObject*) {
+        if (++ticks == 1) form->Invalidate();  // while its paint is still running
+        else box->ModalResult = mrOk;
+    };
+    form->OnPaint = [&](TObject*) {
+        if (++paints == 1) box->ShowModal();
+    };
+    form->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(2, ticks);
+    EXPECT_EQ(2, paints);  // the invalidation is painted once the first paint is over
+}
+
 }  // namespace
