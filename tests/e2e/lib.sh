@@ -43,6 +43,16 @@ press_key() {
   xdotool key "$1"
 }
 
+# ends_with_key KEY WHAT: the key ends the program at $APP_PID with status 0.
+ends_with_key() {
+  press_key "$1"
+  wait_for 10 exited "$APP_PID" || fail "$2 did not end the program"
+  local status=0
+  wait "$APP_PID" || status=$?
+  [ "$status" = 0 ] || fail "program ended with $status after $2"
+  APP_PID=
+}
+
 screenshot() { import -window root "$1" 2>/dev/null || true; }
 
 export SDL_AUDIODRIVER=dummy

@@ -31,11 +31,7 @@ pass "second instance ends at once with 0"
 
 sleep 2.5  # the splash stays two seconds
 screenshot "$OUT/e2e-main-1024x768.png"
-press_key Escape
-wait_for 10 exited "$APP_PID" || fail "Esc did not end the program"
-wait "$APP_PID"; status=$?
-[ "$status" = 0 ] || fail "program ended with $status"
-APP_PID=
+ends_with_key Escape Esc
 pass "Esc ends the program with 0"
 stop_x
 rm -rf "$PROGRAM"
@@ -48,11 +44,7 @@ APP_PID=$!
 sleep 2
 running "$APP_PID" || fail "no message shown on a 799 x 600 screen"
 screenshot "$OUT/e2e-too-small-799x600.png"
-press_key Return
-wait_for 10 exited "$APP_PID" || fail "the message did not end the program"
-wait "$APP_PID"; status=$?
-[ "$status" = 0 ] || fail "program ended with $status after the message"
-APP_PID=
+ends_with_key Return "the message"
 [ ! -f "$PROGRAM/Data/data.ini" ] || fail "settings were loaded on a too small screen"
 pass "799 x 600 shows the message and ends"
 stop_x
@@ -66,9 +58,7 @@ APP_PID=$!
 wait_for 10 test -f "$PROGRAM/prgst2.stt" || fail "800 x 600 did not start"
 sleep 2.5
 running "$APP_PID" || fail "800 x 600 ended"
-press_key Escape
-wait_for 10 exited "$APP_PID" || fail "Esc did not end the program"
-APP_PID=
+ends_with_key Escape Esc
 pass "800 x 600 starts"
 stop_x
 rm -rf "$PROGRAM"
