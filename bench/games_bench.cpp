@@ -10,9 +10,9 @@
 #include <string>
 
 #include "GamePictures.h"
+#include "app/ProgramObjects.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
-#include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "platform/sys/Clock.h"
@@ -70,16 +70,15 @@ void BM_HelicopterTick(benchmark::State& state) {
         state.SkipWithError("the screen is not 1024 x 768");
         return;
     }
-    CSlowa catalogue;
-    WordCatalogue = &catalogue;
-    CStatRec statistics(2, nullptr);
-    GameStatistics = &statistics;
+    ProgramObjects objects;
+    objects.CreateCatalogue();
     HelicopterSettings.Level = 3;
     HelicopterSettings.Sounds = SoundS | SoundZ;
     HelicopterSettings.Positions = PositionInitial;
     WordCatalogue->SelectPackages(HelicopterSettings);
 
-    auto form = std::make_unique<TfmHelikopter>(plat::Application);
+    objects.CreateForms(forms::Helicopter);
+    TfmHelikopter* form = fmHelikopter;
     form->CanStart();
     form->A_NowaGra->Execute();
     bool done = false;
@@ -88,9 +87,6 @@ void BM_HelicopterTick(benchmark::State& state) {
         form->IdleTick(nullptr, done);
     }
     state.counters["words_placed"] = double(15 - form->SlotRow->TasksLeft);
-    form.reset();
-    GameStatistics = nullptr;
-    WordCatalogue = nullptr;
 }
 BENCHMARK(BM_HelicopterTick)->Unit(benchmark::kMicrosecond);
 

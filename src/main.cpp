@@ -1,4 +1,4 @@
-#include "core/WinMain.h"
+#include "app/WinMain.h"
 #include "platform/ui/TApplication.h"
 
 int main() {
@@ -9,7 +9,7 @@ int main() {
         // A handler makes the stack unwind, so start-up's clean-up runs before the end.
         throw;
     }
-    // The forms belong to the application and go with it.
+    // What start-up left (the splash after a failed start) goes with the application.
     plat::Application->DestroyForms();
     return status;
 }

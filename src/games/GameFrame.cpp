@@ -3,9 +3,13 @@
 #include "core/CDisplay.h"
 #include "core/CStatRec.h"
 #include "games/summary/TfmKoniecGry.h"
+#include "geometry/LayoutPair.h"
 #include "kit/OffscreenCanvas.h"
 
 using namespace plat;
+
+// The games pick their geometry by the display's layout mode.
+static_assert(SmallLayoutMode == Layout800x600);
 
 TGameFrame::TGameFrame(TComponent* owner)
     : TForm(owner),

@@ -5,10 +5,6 @@
 #include <iterator>
 
 #include "core/CDisplay.h"
-#include "core/CSlowa.h"
-#include "core/CStatRec.h"
-#include "games/helicopter/TfmHelikopter.h"
-#include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
 
 using namespace plat;
@@ -21,21 +17,13 @@ GameWorld::GameWorld(TSize screen, const std::string& realData) {
     Display.Detect();
     if (realData.empty()) WriteGamePictures();
     else std::filesystem::create_directory_symlink(realData, "Data");
-    WordCatalogue = new CSlowa;
-    GameStatistics = new CStatRec(2, nullptr);
-    fmKoniecGry = new TfmKoniecGry(Application);
-    fmHelikopter = new TfmHelikopter(Application);
+    objects_.CreateCatalogue();
+    objects_.CreateForms(forms::Summary | forms::Helicopter);
 }
 
 GameWorld::~GameWorld() {
-    delete fmHelikopter;
-    fmHelikopter = nullptr;
-    delete fmKoniecGry;
-    fmKoniecGry = nullptr;
-    delete GameStatistics;
-    GameStatistics = nullptr;
-    delete WordCatalogue;
-    WordCatalogue = nullptr;
+    objects_.DestroyForms();
+    objects_.DeleteCatalogue();
     Application->OnIdle = nullptr;
     Application->ProcessMessages();
 }

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "GamePictures.h"
+#include "app/ProgramObjects.h"
 #include "platform/Types.h"
 #include "support/TestEnvironment.h"
 
 namespace gamestest {
 
 // A temporary program folder with the pictures, a screen of the given size and its
-// layout, the catalogue, the statistics store and the two forms; all gone afterwards.
+// layout, the catalogue, the statistics store and the summary and game forms; all gone
+// afterwards.
 class GameWorld {
 public:
     // With realData, the folder links to that Data folder instead of the test pictures.
@@ -25,6 +27,7 @@ public:
 
 private:
     testenv::TempDir dir_;
+    ProgramObjects objects_;
 };
 
 }  // namespace gamestest

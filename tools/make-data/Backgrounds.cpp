@@ -71,9 +71,9 @@ Surface AboutBackground(const Layout& l) {
 namespace {
 
 void PickUpStand(Surface& s, const Layout& l, Scale k) {
-    const float cx = float(l.HeliHomeX + kHookOffset + kSmallWord.cx / 2);
-    const float top = float(l.HeliPickUpY + kHelicopter.cy + kSmallWord.cy + 1);
-    const float ground = float(l.HeliRowBottom) + k(10);
+    const float cx = float(l.Heli->HomeX + l.Heli->HookOffset + kSmallWord.cx / 2);
+    const float top = float(l.Heli->PickUpAltitude + kHelicopter.cy + kSmallWord.cy + 1);
+    const float ground = float(l.Heli->RowBottom) + k(10);
     const Pixel wood = Rgb(196, 140, 88), dark = Rgb(150, 100, 60);
     for (float side : {-1.0f, 1.0f}) {
         Fill(s, Capsule({cx + side * k(30), top + k(6)}, {cx + side * k(36), ground}, k(4)), dark);
@@ -92,8 +92,8 @@ Surface Helicopter(const Layout& l, const EmojiFont& emoji) {
     Cloud(s, k(360), k(170), k(28));
     Cloud(s, k(560), k(120), k(22));
     Cloud(s, k(470), k(260), k(18));
-    Hills(s, float(l.HeliRowBottom) - k(30), l.Scale);
-    Emoji(s, emoji, kTree, k(50), float(l.HeliRowBottom) - k(40), k(84));
+    Hills(s, float(l.Heli->RowBottom) - k(30), l.Scale);
+    Emoji(s, emoji, kTree, k(50), float(l.Heli->RowBottom) - k(40), k(84));
     PickUpStand(s, l, k);
     const float flowersY = float(l.Height) - k(30);
     for (float x : {40.0f, 140.0f, 330.0f, 480.0f, 630.0f}) {

@@ -21,7 +21,9 @@ constexpr Pixel kDiscEdge = Rgb(184, 194, 204), kMetal = Rgb(96, 100, 110), kGla
 // The parts, in the picture's own pixels: 134 x 70, facing right, the hook over the package's centre.
 const PointF kRotor{74, 8}, kTailRotor{12, 28};
 constexpr float kRotorRadius = 52, kRotorDepth = 5, kTailRadius = 7;
-constexpr float kHookX = kHookOffset + 35;  // over the middle of the 70-pixel package
+// The hook hangs the package at the same offset in both layouts.
+static_assert(HelicopterLayouts.Small.HookOffset == HelicopterLayouts.Big.HookOffset);
+constexpr float kHookX = HelicopterLayouts.Small.HookOffset + 35;  // over the middle of the 70-pixel package
 
 Shape Cabin() { return Ellipse(80, 36, 34, 19); }
 Shape Boom() { return Polygon({{54, 27}, {14, 29}, {14, 35}, {54, 45}}); }

@@ -42,9 +42,7 @@ Layout Small() {
     l.RowTop = 176, l.NumberLeft = 130, l.CheckLeft = 486;
     l.NameCaption = {229, 155}, l.DateCaption = {414, 155};
     l.Logo = {320, 100}, l.LogoSize = {160, 80};
-    l.HeliRowLeft = 256, l.HeliRowBottom = 452, l.HeliGap = 48;
-    l.HeliHomeX = 95, l.HeliPickUpY = 122, l.HeliFlightY = 10;
-    l.HeliHint = {728, 450}, l.HeliStop = {728, 525};
+    l.Heli = &HelicopterLayouts.Small;
     l.CardsTop = 270, l.CardsCentreX = 405, l.CardGaps = {25, 20, 16};
     l.OddStop = {720, 525}, l.OddHint = {720, 450}, l.OddSay = {365, 450}, l.OddNext = {445, 450};
     l.Board = {80, 200, 638, 295}, l.Box = {130, 360, 571, 557};
@@ -83,9 +81,7 @@ Layout Big() {
     l.RowTop = 220, l.NumberLeft = 244, l.CheckLeft = 600;
     l.NameCaption = {329, 200}, l.DateCaption = {524, 200};
     l.Logo = {410, 145}, l.LogoSize = {204, 80};
-    l.HeliRowLeft = 334, l.HeliRowBottom = 620, l.HeliGap = 64;
-    l.HeliHomeX = 145, l.HeliPickUpY = 244, l.HeliFlightY = 110;
-    l.HeliHint = {931, 576}, l.HeliStop = {931, 672};
+    l.Heli = &HelicopterLayouts.Big;
     l.CardsTop = 371, l.CardsCentreX = 518, l.CardGaps = {54, 38, 26};
     l.OddStop = {922, 672}, l.OddHint = {922, 576}, l.OddSay = {477, 576}, l.OddNext = {579, 576};
     l.Board = {102, 281, 816, 402}, l.Box = {184, 473, 730, 712};

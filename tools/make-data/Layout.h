@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "geometry/HelicopterGeometry.h"
 #include "platform/Types.h"
 
 namespace mkdata {
@@ -49,9 +50,7 @@ struct Layout {
     TPoint Logo;
     TSize LogoSize;
 
-    // Helicopter.
-    int HeliRowLeft, HeliRowBottom, HeliGap, HeliHomeX, HeliPickUpY, HeliFlightY;
-    TPoint HeliHint, HeliStop;
+    const HelicopterGeometry* Heli;
 
     // Odd one out.
     int CardsTop, CardsCentreX;
@@ -86,7 +85,6 @@ constexpr TSize kDominoArrow{60, 66};
 constexpr TSize kScrollThumb{22, 11};
 constexpr TSize kRowCheck{26, 26};
 constexpr TSize kHelicopter{134, 70};
-constexpr int kHookOffset = 32;
 constexpr TSize kSign{116, 44};
 constexpr TSize kSplash{600, 348};
 constexpr TSize kMessage{420, 250};

@@ -89,19 +89,19 @@ void Message(PreviewScreen& s, const Layout& l, const fs::path& data) {
 
 void Helicopter(PreviewScreen& s, const Layout& l) {
     s.Plain(kSpecDir + "mT_Hel" + l.Suffix + ".xji", 0, 0);
-    const int pitch = l.HeliGap + 70, pictureTop = l.HeliRowBottom - 95;
+    const int pitch = l.Heli->Gap + 70, pictureTop = l.Heli->RowBottom - 95;
     const char* words[] = {"ssum", "szegar"};
     const char* signs[] = {"G_heli_s", "G_heli_pz"};
     for (int i = 0; i < 2; ++i) {
-        const int x = l.HeliRowLeft + i * pitch;
+        const int x = l.Heli->RowLeft + i * pitch;
         s.Plain("Sio/" + std::string(words[i]) + ".xji", x, pictureTop);
-        s.Masked(kSpecDir + signs[i] + ".xji", kSpecDir + "G_heli_rm.xbi", x - 23, l.HeliRowBottom - 8);
+        s.Masked(kSpecDir + signs[i] + ".xji", kSpecDir + "G_heli_rm.xbi", x - 23, l.Heli->RowBottom - 8);
     }
-    const int heliX = l.HeliRowLeft + 27, heliY = l.HeliFlightY;
+    const int heliX = l.Heli->RowLeft + 27, heliY = l.Heli->FlightAltitude;
     s.Masked(kSpecDir + "G_heli_sf1.xji", kSpecDir + "G_heli_smat.xbi", heliX, heliY);
     s.Plain("Sio/ssanki.xji", heliX + 32, heliY + 70);
-    s.Button("pomoc", l.HeliHint.x, l.HeliHint.y);
-    s.Button("stop", l.HeliStop.x, l.HeliStop.y);
+    s.Button("pomoc", l.Heli->HintButton().x, l.Heli->HintButton().y);
+    s.Button("stop", l.Heli->StopButton().x, l.Heli->StopButton().y);
 }
 
 void OddOneOut(PreviewScreen& s, const Layout& l) {

@@ -10,6 +10,7 @@
 #include "core/CUstGry.h"
 #include "games/helicopter/HeliGlobals.h"
 #include "games/helicopter/ShuffleCodes.h"
+#include "geometry/HelicopterGeometry.h"
 #include "platform/gfx/TJPEGImage.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
@@ -22,17 +23,6 @@ int32_t PackageHeight = 95;
 int32_t HeliTickCount = 0;
 
 namespace {
-
-// Where the pieces stand in one layout.
-struct Geometry {
-    const char* BackgroundFile;
-    int RowLeft, RowBottom, Gap;
-    int HomeX, HookOffset, PickUpAltitude, FlightAltitude;
-};
-
-constexpr Geometry SmallLayout{"Data/Intf/Spec/mT_Hel_s.xji", 256, 452, 48, 95, 32, 122, 10};
-constexpr Geometry BigLayout{"Data/Intf/Spec/mT_Hel_b.xji", 334, 620, 64, 145, 32, 244, 110};
-const char* const HeliPicturePrefix = "s";  // the same helicopter in both layouts
 
 // Every sound but one has at least two words: one for its slot, one more for the tasks.
 constexpr int MinSounds = 2;
@@ -82,17 +72,17 @@ void TfmHelikopter::Build() {
     Heli->SlotRow = SlotRow.get();
     SlotRow->Heli = Heli.get();
 
-    const Geometry& g = Display.LayoutMode == Layout800x600 ? SmallLayout : BigLayout;
+    const HelicopterGeometry& g = HelicopterLayouts.For(Display.LayoutMode);
     picture->LoadFromFile(g.BackgroundFile);
     SlotRow->Init(g.RowLeft, g.RowBottom, g.Gap);
-    Heli->Init(HeliPicturePrefix, g.HomeX, g.HookOffset, g.PickUpAltitude, g.FlightAltitude);
+    Heli->Init(g.PicturePrefix, g.HomeX, g.HookOffset, g.PickUpAltitude, g.FlightAltitude);
 
     PlaceAtLayout();
-    const int buttonX = LayoutWidth - LayoutWidth / 11;
-    StopButton = std::make_unique<CPrzyciskW>(this, "stop", Canvas(), Scene.get(), Background.get(), buttonX,
-                                              LayoutHeight - LayoutHeight / 8, A_Stop);
-    HintButton = std::make_unique<CPrzyciskW>(this, "pomoc", Canvas(), Scene.get(), Background.get(), buttonX,
-                                              LayoutHeight - 2 * (LayoutHeight / 8), A_Pomoc);
+    const TPoint stop = g.StopButton(), hint = g.HintButton();
+    StopButton = std::make_unique<CPrzyciskW>(this, "stop", Canvas(), Scene.get(), Background.get(), stop.x, stop.y,
+                                              A_Stop);
+    HintButton = std::make_unique<CPrzyciskW>(this, "pomoc", Canvas(), Scene.get(), Background.get(), hint.x, hint.y,
+                                              A_Pomoc);
     AttachBuffers();
     DrawBackground(picture.get());
 }

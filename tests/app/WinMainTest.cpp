@@ -7,7 +7,7 @@
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
-#include "core/WinMain.h"
+#include "app/WinMain.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "shell/TFormMain.h"
 #include "platform/sys/Paths.h"

@@ -1,17 +1,13 @@
-#include "core/WinMain.h"
+#include "app/WinMain.h"
 
+#include "app/ProgramObjects.h"
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
-#include "core/CSlowa.h"
-#include "core/CStatRec.h"
 #include "core/CUstGry.h"
-#include "games/helicopter/TfmHelikopter.h"
-#include "games/summary/TfmKoniecGry.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
-#include "shell/TFormMain.h"
 #include "shell/TFormSplashScreen.h"
 
 using namespace plat;
@@ -61,11 +57,8 @@ bool Prepare() {
     return false;
 }
 
-void CleanUp() {
-    delete GameStatistics;
-    GameStatistics = nullptr;
-    delete WordCatalogue;
-    WordCatalogue = nullptr;
+void CleanUp(ProgramObjects& objects) {
+    objects.DeleteCatalogue();
     delete FormSplashScreen;
     FormSplashScreen = nullptr;
     RestoreStartDirectory();
@@ -73,18 +66,16 @@ void CleanUp() {
 
 // Runs however the block is left, also for exceptions that are not caught here.
 struct CleanUpFrame {
-    ~CleanUpFrame() { CleanUp(); }
+    ProgramObjects& objects;
+    ~CleanUpFrame() { CleanUp(objects); }
 };
 
-void RunProgram() {
-    CleanUpFrame frame;
+void RunProgram(ProgramObjects& objects) {
+    CleanUpFrame frame{objects};
     try {
         Application->Initialize();
-        WordCatalogue = new CSlowa;
-        GameStatistics = new CStatRec(2, nullptr);
-        Application->CreateForm(FormMain);
-        Application->CreateForm(fmKoniecGry);
-        Application->CreateForm(fmHelikopter);
+        objects.CreateCatalogue();
+        objects.CreateForms();
         Application->Run();
     } catch (const CBlad& e) {
         e.Show(FormSplashScreen);
@@ -98,6 +89,8 @@ void RunProgram() {
 HWND GetMessageBoxOwner() { return FormSplashScreen ? FormSplashScreen->Handle() : Application->Handle(); }
 
 int WinMain() {
+    // Declared first, so the forms go last, as with the application object.
+    ProgramObjects objects;
     Application->SetTitle("S-Gadulinki Kwadro");
     SingleInstance guard(MutexName);
     if (!guard.Acquire([](const AnsiString& title) { return Application->RequestActivate(title); })) {
@@ -106,7 +99,7 @@ int WinMain() {
     }
     Application->SetTitle("Gadulinki Kwadro");
     if (!Prepare()) return 0;
-    RunProgram();
+    RunProgram(objects);
     guard.Release();
     return 0;
 }

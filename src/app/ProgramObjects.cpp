@@ -1,0 +1,49 @@
+#include "app/ProgramObjects.h"
+
+#include "core/CSlowa.h"
+#include "core/CStatRec.h"
+#include "games/helicopter/TfmHelikopter.h"
+#include "games/summary/TfmKoniecGry.h"
+#include "platform/ui/TApplication.h"
+#include "shell/TFormMain.h"
+
+using plat::Application;
+
+ProgramObjects::~ProgramObjects() {
+    DestroyForms();
+    DeleteCatalogue();
+}
+
+void ProgramObjects::CreateCatalogue() {
+    WordCatalogue = new CSlowa;
+    GameStatistics = new CStatRec(2, nullptr);
+}
+
+template <class Form>
+void ProgramObjects::Create(Form*& form) {
+    Application->CreateForm(form);
+    destroyers_.push_back([&form] {
+        delete form;
+        form = nullptr;
+    });
+}
+
+void ProgramObjects::CreateForms(uint32_t which) {
+    if (which & forms::Main) Create(FormMain);
+    if (which & forms::Summary) Create(fmKoniecGry);
+    if (which & forms::Helicopter) Create(fmHelikopter);
+}
+
+void ProgramObjects::DeleteCatalogue() {
+    delete GameStatistics;
+    GameStatistics = nullptr;
+    delete WordCatalogue;
+    WordCatalogue = nullptr;
+}
+
+void ProgramObjects::DestroyForms() {
+    while (!destroyers_.empty()) {
+        destroyers_.back()();
+        destroyers_.pop_back();
+    }
+}

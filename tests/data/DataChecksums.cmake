@@ -1,0 +1,22 @@
+# Compares the SHA-256 of every generated picture with the committed list, so that a change
+# of the tables or the generator that moves a single pixel is seen. After an intended change:
+#   cmake -DDATA=build/program/Data -DLIST=tests/data/pictures.sha256 -DREFRESH=ON -P tests/data/DataChecksums.cmake
+get_filename_component(DATA ${DATA} ABSOLUTE)
+get_filename_component(LIST ${LIST} ABSOLUTE)
+file(GLOB_RECURSE pictures RELATIVE ${DATA} ${DATA}/*.xji ${DATA}/*.xbi)
+list(SORT pictures)
+set(actual "")
+foreach(picture ${pictures})
+  file(SHA256 ${DATA}/${picture} sum)
+  string(APPEND actual "${sum}  ${picture}\n")
+endforeach()
+if(REFRESH)
+  file(WRITE ${LIST} "${actual}")
+  return()
+endif()
+file(READ ${LIST} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${LIST}.actual "${actual}")
+  execute_process(COMMAND diff ${LIST} ${LIST}.actual)
+  message(FATAL_ERROR "The generated pictures differ from ${LIST}; the new list is in ${LIST}.actual")
+endif()
