@@ -6,8 +6,6 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -18,7 +16,6 @@
 #include "games/helicopter/HeliGlobals.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/summary/TfmKoniecGry.h"
-#include "platform/gfx/ImageCodecs.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TTimer.h"
@@ -480,76 +477,5 @@ TEST_F(HelicopterGameTest, TwoGamesInARowAndTheEndFreeEveryWordOnce) {
     delete fmHelikopter;  // the end of the program
     fmHelikopter = nullptr;
 }
-
-// ---- pictures for the documentation ----
-
-// Taken on first use, before a test moves into its own folder.
-std::string PathFromEnvironment(const char* name) {
-    static const std::map<std::string, std::string> paths = [] {
-        std::map<std::string, std::string> found;
-        for (const char* key : {"GADULINKI_DATA", "GADULINKI_SCREENSHOTS"}) {
-            const char* value = std::getenv(key);
-            found[key] = value && *value ? std::filesystem::absolute(value).string() : "";
-        }
-        return found;
-    }();
-    return paths.at(name);
-}
-
-// A running game in each layout and the summary over it, from the program's generated
-// Data folder. Made by hand, not by the test run:
-//   GADULINKI_DATA=<build>/program/Data GADULINKI_SCREENSHOTS=docs games_tests --gtest_filter='*Screenshot*'
-class ScreenshotTest : public HelicopterGameTest, public ::testing::WithParamInterface<TSize> {
-protected:
-    ScreenshotTest() : HelicopterGameTest(GetParam(), PathFromEnvironment("GADULINKI_DATA")) {}
-    static void Save(const std::string& name) {
-        const std::string path = PathFromEnvironment("GADULINKI_SCREENSHOTS") + "/" + name;
-        WriteWholeFile(path, EncodePng(testenv::Screen().Frame()));
-    }
-};
-
-TEST_P(ScreenshotTest, RunningGameAndSummary) {
-    if (PathFromEnvironment("GADULINKI_DATA").empty() || PathFromEnvironment("GADULINKI_SCREENSHOTS").empty())
-        GTEST_SKIP() << "set GADULINKI_DATA and GADULINKI_SCREENSHOTS to make the pictures";
-    const std::string layout = std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
-    Choose(1, SoundS | SoundZ, PositionInitial);
-    ASSERT_TRUE(Prepare());
-    bool wrongDropped = false, hinted = false, shot = false;
-    uint64_t hintedAt = 0;
-    int summaryFires = 0;
-    Play([&] {
-        if (fmKoniecGry->Showing()) {
-            if (++summaryFires == 5) {
-                Save("summary-" + layout + ".png");
-                Key(VK_ESCAPE);
-            }
-            return;
-        }
-        if (!OverRow()) return;
-        const bool placedTwo = Row().TasksLeft <= 3;
-        if (placedTwo && !hinted) {
-            ClickHint();
-            hinted = true;
-            hintedAt = testenv::Clock().TickMs();
-            return;
-        }
-        if (hinted && !shot) {
-            if (testenv::Clock().TickMs() < hintedAt + 1200) return;
-            Save("helicopter-" + layout + ".png");
-            shot = true;
-        }
-        if (!wrongDropped && SlotUnderHeli() != RightSlot()) {
-            Key(VK_SPACE);
-            wrongDropped = true;
-        } else if (wrongDropped && SlotUnderHeli() == RightSlot()) {
-            Key(VK_SPACE);
-        }
-    });
-    EXPECT_TRUE(shot);
-    EXPECT_EQ(5, summaryFires);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothLayouts, ScreenshotTest, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
-                         [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
 
 }  // namespace
