@@ -1,6 +1,5 @@
 #include "GamePictures.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -107,14 +106,6 @@ void WriteWords() {
 }  // namespace
 
 TColor WordColour(int package) { return RGB(uint8_t(20 + 16 * package), uint8_t(230 - 12 * package), uint8_t(60 + 8 * package)); }
-
-bool Near(uint32_t pixel, TColor colour, int tolerance) {
-    const uint32_t want = PixelOf(colour);
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(int(pixel >> shift & 0xFF) - int(want >> shift & 0xFF)) > tolerance) return false;
-    }
-    return true;
-}
 
 void WriteGamePictures() {
     WriteHelicopter();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Types.h"
+#include "support/Pixels.h"
 
 namespace gamestest {
 
@@ -18,8 +19,7 @@ constexpr plat::TColor ButtonNormalColour = plat::RGB(90, 90, 90);
 
 // The colour of the small picture of the catalogue's package i.
 plat::TColor WordColour(int package);
-// Within a JPEG's rounding of the colour.
-bool Near(uint32_t pixel, plat::TColor colour, int tolerance = 10);
+using testenv::Near;
 
 void WriteGamePictures();
 

@@ -23,22 +23,7 @@ class SummaryTest : public ::testing::Test {
 protected:
     ~SummaryTest() override { testenv::Screen().OnWait = nullptr; }
 
-    // Shows the summary modally; each time its loop would wait, the next action runs
-    // (the summary is painted and on the screen by then). Without actions left, Esc.
-    int Show(std::deque<std::function<void()>> actions) {
-        testenv::Screen().OnWait = [&](int) {
-            if (actions.empty()) {
-                testenv::Screen().KeyDown(VK_ESCAPE);
-                return;
-            }
-            auto action = actions.front();
-            actions.pop_front();
-            action();
-        };
-        const int result = fmKoniecGry->ShowModal();
-        testenv::Screen().OnWait = nullptr;
-        return result;
-    }
+    int Show(std::deque<std::function<void()>> actions) { return testenv::ShowModalWith(*fmKoniecGry, std::move(actions)); }
     void Record(int good, int bad, int hints, uint32_t ms) {
         GameStatistics->Start(GameIdHelicopter, HelicopterSettings);
         GameStatistics->GoodCount = good;

@@ -30,6 +30,22 @@ plat::VirtualClock& Clock() {
 
 plat::HeadlessBackend& Screen() { return *plat::Headless(); }
 
+int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps) {
+    Screen().OnWait = [&](int) {
+        if (steps.empty()) {
+            Screen().KeyDown(plat::VK_ESCAPE);
+            return;
+        }
+        const auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    };
+    struct Unhook {
+        ~Unhook() { Screen().OnWait = nullptr; }
+    } unhook;
+    return form.ShowModal();
+}
+
 TempDir::TempDir() {
     char buf[] = "/tmp/gadulinki-test-XXXXXX";
     path_ = mkdtemp(buf);

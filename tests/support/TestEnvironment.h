@@ -1,14 +1,21 @@
 #pragma once
 // What every unit test runs on: a virtual clock, a headless screen, no sound device.
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/TForm.h"
 
 namespace testenv {
 
 plat::VirtualClock& Clock();
 plat::HeadlessBackend& Screen();
+
+// Shows the form modally; each time its loop would wait (the form painted and on the
+// screen by then), the next step runs. Without steps left, Esc. Returns the modal result.
+int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps);
 
 // A fresh empty folder that is the current folder while the object lives.
 class TempDir {

@@ -1,0 +1,100 @@
+#include "shell/TFormKomunikat.h"
+
+#include "core/CBlad.h"
+#include "platform/gfx/TJPEGImage.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Region.h"
+
+using namespace plat;
+
+TFormKomunikat* FormKomunikat = nullptr;
+
+namespace {
+
+constexpr int ClientW = 420;
+constexpr int ClientH = 250;
+constexpr int CornerSize = 25;
+const TRect LabelBounds{18, 59, 18 + 385, 59 + 126};
+const char* const PictureFile = "Data\\Intf\\Spec\\mKom_kp.xji";
+
+AnsiString MessageText(int16_t code) {
+    switch (code) {
+    case MsgMoreSounds: return "Proszę wybrać większą liczbę głosek.";
+    case MsgMorePositions: return "Proszę wybrać większą liczbę pozycji głosek.";
+    case MsgMoreSoundsOrPositions: return "Proszę wybrać większą liczbę głosek lub pozycji.";
+    case MsgChooseEntryAndName: return "Proszę wybrać pozycję i wprowadzić nazwę nagrania.";
+    case MsgEnterRecordingName: return "Proszę wprowadzić nazwę dla nagrania.";
+    case MsgChooseEntryToPlay: return "Proszę wybrać pozycję do odtworzenia.";
+    case MsgNoRecording: return "Brak nagrania dla wybranej pozycji.";
+    default: return "Błąd.";
+    }
+}
+
+}  // namespace
+
+TFormKomunikat::TFormKomunikat(TComponent* owner) try : TForm(owner) {
+    Build();
+} catch (...) {
+    throw CBlad(ErrNoResources);
+}
+
+void TFormKomunikat::Build() {
+    BorderStyle = bsNone;
+    Position = poMainFormCenter;
+    SetClientSize(ClientW, ClientH);
+    SetWindowRgn(this, CreateRoundRectRgn(0, 0, ClientWidth(), ClientHeight(), CornerSize, CornerSize), true);
+
+    A_Stop = new TAction(this);
+    A_Stop->OnExecute = Closure(this, &TFormKomunikat::A_StopExecute);
+    OnPaint = Closure(this, &TFormKomunikat::FormPaint);
+    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
+    OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x, int y) {
+        FormMouseDown(sender, button, shift, x, y);
+    };
+
+    vL_Komunikat = new TLabel(this);
+    vL_Komunikat->SetParent(this);
+    vL_Komunikat->AutoSize = false;
+    vL_Komunikat->WordWrap = true;
+    vL_Komunikat->Alignment = taCenter;
+    vL_Komunikat->Transparent = true;
+    vL_Komunikat->Font = {"Arial Black", 16, fsBold, clWindowText};
+    vL_Komunikat->SetBounds(LabelBounds.Left, LabelBounds.Top, LabelBounds.Width(), LabelBounds.Height());
+    vL_Komunikat->OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x, int y) {
+        vL_KomunikatMouseDown(sender, button, shift, x, y);
+    };
+
+    Background = std::make_unique<TBitmap>();
+    if (!FileExists(PictureFile)) throw CBlad(ErrNoResources);
+    TJPEGImage picture;
+    picture.LoadFromFile(PictureFile);
+    Background->Assign(&picture);
+    StopButton = std::make_unique<CPrzyciskP>(this, "stop", Canvas(), Background->Canvas(), Width() / 2 - 30,
+                                              Height() - 100, A_Stop);
+}
+
+void TFormKomunikat::SetMessage(int16_t code) {
+    MessageCode = code;
+    vL_Komunikat->SetCaption(MessageText(code));
+}
+
+void TFormKomunikat::A_StopExecute(TObject*) { Close(); }
+
+void TFormKomunikat::FormPaint(TObject*) { Canvas()->Draw(0, 0, Background.get()); }
+
+void TFormKomunikat::FormKeyPress(TObject*, char& key) {
+    if (key == char(VK_ESCAPE)) A_Stop->Execute();
+}
+
+void TFormKomunikat::FormMouseDown(TObject*, TMouseButton button, unsigned, int, int) { StartDragging(button); }
+
+void TFormKomunikat::vL_KomunikatMouseDown(TObject*, TMouseButton button, unsigned, int, int) {
+    StartDragging(button);
+}
+
+// A borderless window has no caption to drag: the press is turned into one.
+void TFormKomunikat::StartDragging(TMouseButton button) {
+    if (button != mbLeft) return;
+    SendMessage(Handle(), WM_LBUTTONUP, 0, 0);
+    SendMessage(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
