@@ -15,7 +15,8 @@ namespace {
 const TFont TextFont{"Tahoma", 11, 0, clWhite};
 const TFont ListFont{"Tahoma", 11, fsBold, clWhite};
 const TFont MakerFont{"Tahoma", 13, fsBold, clWhite};
-const TFont LinkFont{"MS Sans Serif", 11, fsBold | fsUnderline, clBlue};
+// A light blue, readable on the dark page.
+const TFont LinkFont{"MS Sans Serif", 11, fsBold | fsUnderline, RGB(110, 175, 255)};
 
 const char* const WebPage = "https://example.org/";
 const char* const MailMessage = "mailto:kontakt@example.org?subject=Gadulinki%20Kwadro";
