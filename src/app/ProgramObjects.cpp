@@ -5,7 +5,9 @@
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
+#include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
+#include "shell/TFormOProgramie.h"
 
 using plat::Application;
 
@@ -32,6 +34,8 @@ void ProgramObjects::CreateForms(uint32_t which) {
     if (which & forms::Main) Create(FormMain);
     if (which & forms::Summary) Create(fmKoniecGry);
     if (which & forms::Helicopter) Create(fmHelikopter);
+    if (which & forms::Message) Create(FormKomunikat);
+    if (which & forms::About) Create(FormOProgramie);
 }
 
 void ProgramObjects::DeleteCatalogue() {

@@ -12,7 +12,10 @@ enum : uint32_t {
     Main = 1u << 0,
     Summary = 1u << 1,
     Helicopter = 1u << 2,
-    All = Main | Summary | Helicopter,
+    // The other games come between, as they are created.
+    Message = 1u << 6,
+    About = 1u << 7,
+    All = Main | Summary | Helicopter | Message | About,
 };
 }  // namespace forms
 

@@ -1,6 +1,7 @@
 #include "shell/TFormKomunikat.h"
 
 #include "core/CBlad.h"
+#include "geometry/MessageGeometry.h"
 #include "platform/gfx/TJPEGImage.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Region.h"
@@ -10,12 +11,6 @@ using namespace plat;
 TFormKomunikat* FormKomunikat = nullptr;
 
 namespace {
-
-constexpr int ClientW = 420;
-constexpr int ClientH = 250;
-constexpr int CornerSize = 25;
-const TRect LabelBounds{18, 59, 18 + 385, 59 + 126};
-const char* const PictureFile = "Data\\Intf\\Spec\\mKom_kp.xji";
 
 AnsiString MessageText(int16_t code) {
     switch (code) {
@@ -39,10 +34,11 @@ TFormKomunikat::TFormKomunikat(TComponent* owner) try : TForm(owner) {
 }
 
 void TFormKomunikat::Build() {
+    const MessageGeometry& g = MessageLayout;
     BorderStyle = bsNone;
     Position = poMainFormCenter;
-    SetClientSize(ClientW, ClientH);
-    SetWindowRgn(this, CreateRoundRectRgn(0, 0, ClientWidth(), ClientHeight(), CornerSize, CornerSize), true);
+    SetClientSize(g.Client.cx, g.Client.cy);
+    SetWindowRgn(this, CreateRoundRectRgn(0, 0, ClientWidth(), ClientHeight(), g.CornerSize, g.CornerSize), true);
 
     A_Stop = new TAction(this);
     A_Stop->OnExecute = Closure(this, &TFormKomunikat::A_StopExecute);
@@ -59,18 +55,18 @@ void TFormKomunikat::Build() {
     vL_Komunikat->Alignment = taCenter;
     vL_Komunikat->Transparent = true;
     vL_Komunikat->Font = {"Arial Black", 16, fsBold, clWindowText};
-    vL_Komunikat->SetBounds(LabelBounds.Left, LabelBounds.Top, LabelBounds.Width(), LabelBounds.Height());
+    vL_Komunikat->SetBounds(g.Text.Left, g.Text.Top, g.Text.Width(), g.Text.Height());
     vL_Komunikat->OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x, int y) {
         vL_KomunikatMouseDown(sender, button, shift, x, y);
     };
 
     Background = std::make_unique<TBitmap>();
-    if (!FileExists(PictureFile)) throw CBlad(ErrNoResources);
+    if (!FileExists(g.PictureFile)) throw CBlad(ErrNoResources);
     TJPEGImage picture;
-    picture.LoadFromFile(PictureFile);
+    picture.LoadFromFile(g.PictureFile);
     Background->Assign(&picture);
-    StopButton = std::make_unique<CPrzyciskP>(this, "stop", Canvas(), Background->Canvas(), Width() / 2 - 30,
-                                              Height() - 100, A_Stop);
+    StopButton = std::make_unique<CPrzyciskP>(this, "stop", Canvas(), Background->Canvas(), g.StopButton().x,
+                                              g.StopButton().y, A_Stop);
 }
 
 void TFormKomunikat::SetMessage(int16_t code) {

@@ -2,6 +2,7 @@
 
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
+#include "geometry/AboutGeometry.h"
 #include "platform/gfx/TJPEGImage.h"
 #include "platform/gfx/TextRenderer.h"
 #include "platform/sys/ShellOpen.h"
@@ -98,28 +99,27 @@ void TFormOProgramie::MakeLabels() {
 }
 
 void TFormOProgramie::LoadPictures() {
-    const bool small = Display.LayoutMode == Layout800x600;
+    const AboutGeometry& g = AboutLayouts.For(Display.LayoutMode);
+    const int x0 = Display.OffsetX, y0 = Display.OffsetY;
     Background = std::make_unique<TBitmap>();
-    Display.LoadBackground(Background.get(), small ? "Data\\Intf\\Spec\\mT_OPro_s.xji" : "Data\\Intf\\Spec\\mT_OPro_b.xji");
+    Display.LoadBackground(Background.get(), g.BackgroundFile);
     TJPEGImage logo;
-    logo.LoadFromFile(small ? "Data\\Intf\\Spec\\l2_s.xji" : "Data\\Intf\\Spec\\l2_b.xji");
+    logo.LoadFromFile(g.LogoFile);
     imgLogo->SetPicture(&logo);
-    const TPoint at = small ? TPoint{320, 100} : TPoint{410, 145};
-    imgLogo->SetBounds(Display.OffsetX + at.x, Display.OffsetY + at.y, imgLogo->Width(), imgLogo->Height());
-
-    const int x0 = Display.OffsetX, y0 = Display.OffsetY, w = Display.LayoutWidth, h = Display.LayoutHeight;
-    StopButton = std::make_unique<CPrzyciskP>(this, "stop", Canvas(), Background->Canvas(), x0 + w / 2 - 40,
-                                              y0 + (h * 8) / 10, A_Stop);
+    imgLogo->SetBounds(x0 + g.Logo.x, y0 + g.Logo.y, imgLogo->Width(), imgLogo->Height());
+    StopButton = std::make_unique<CPrzyciskP>(this, "stop", Canvas(), Background->Canvas(), x0 + g.StopButton().x,
+                                              y0 + g.StopButton().y, A_Stop);
     LabelVer->SetCaption("Wersja 1.0");
 }
 
 void TFormOProgramie::FormResize(TObject*) {
-    const int cx = Display.OffsetX + Display.LayoutWidth / 2;
+    const AboutGeometry& g = AboutLayouts.For(Display.LayoutMode);
+    const int cx = Display.OffsetX + g.LayoutWidth / 2;
     auto place = [](TLabel* label, int top, int left) {
         label->SetTop(top);
         label->SetLeft(left);
     };
-    place(LabelVer, Display.OffsetY + Display.LayoutHeight / 4 + 35, cx - LabelVer->Width() / 2);
+    place(LabelVer, Display.OffsetY + g.VersionTop(), cx - LabelVer->Width() / 2);
     place(LabelPrawa1, LabelVer->Top() + 24, cx - LabelPrawa1->Width() / 2);
     place(LabelPrawa2, LabelPrawa1->Top() + 14, cx - LabelPrawa2->Width() / 2);
     place(LabelISBN, LabelPrawa2->Top() + 14, cx - LabelISBN->Width() / 2);

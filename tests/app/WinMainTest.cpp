@@ -8,8 +8,11 @@
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "app/WinMain.h"
+#include "games/helicopter/TfmHelikopter.h"
 #include "games/summary/TfmKoniecGry.h"
+#include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
+#include "shell/TFormOProgramie.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
@@ -160,13 +163,17 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
         ASSERT_LT(++waits, 5) << "Esc did not end the program";
         testenv::Screen().KeyDown(VK_ESCAPE);
     };
+    bool everyFormMade = false;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
+        everyFormMade = fmKoniecGry && fmHelikopter && FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
     };
     EXPECT_EQ(0, WinMain());
     testenv::Screen().OnWait = nullptr;
     EXPECT_TRUE(splashGoneAtFirstLoopTurn);
+    EXPECT_TRUE(everyFormMade);
+    EXPECT_EQ(nullptr, FormOProgramie);
     EXPECT_GE(testenv::Clock().TickMs() - start, 2000u);
     EXPECT_TRUE(MessageBoxLog().empty());
     EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));

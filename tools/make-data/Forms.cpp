@@ -34,7 +34,7 @@ Surface Splash(const EmojiFont& emoji) {
 
 // The logo sits on the about page: its corners are that page, so it has no visible box.
 Surface Logo(const Layout& l) {
-    Surface s = Crop(AboutBackground(l), l.Logo.x, l.Logo.y, l.LogoSize.cx, l.LogoSize.cy);
+    Surface s = Crop(AboutBackground(l), l.AboutPage->Logo.x, l.AboutPage->Logo.y, l.LogoSize.cx, l.LogoSize.cy);
     const float w = float(l.LogoSize.cx), h = float(l.LogoSize.cy);
     Fill(s, RoundRect(3, 5, w - 3, h - 3, 18), Rgb(12, 20, 44), 0.35f);
     Fill(s, RoundRect(2, 2, w - 2, h - 6, 18), kPageEdge);
@@ -45,7 +45,7 @@ Surface Logo(const Layout& l) {
 }
 
 Surface Message(const EmojiFont& emoji) {
-    Surface s(kMessage.cx, kMessage.cy);
+    Surface s(MessageLayout.Client.cx, MessageLayout.Client.cy);
     const float w = float(s.Width), h = float(s.Height);
     FillAll(s, Rgb(112, 168, 222));
     Fill(s, RoundRect(5, 5, w - 5, h - 5, 8), kPage);

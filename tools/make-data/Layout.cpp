@@ -41,7 +41,7 @@ Layout Small() {
     l.ArrowLeft = 521, l.ArrowUpTop = 144, l.ArrowDownTop = 432;
     l.RowTop = 176, l.NumberLeft = 130, l.CheckLeft = 486;
     l.NameCaption = {229, 155}, l.DateCaption = {414, 155};
-    l.Logo = {320, 100}, l.LogoSize = {160, 80};
+    l.AboutPage = &AboutLayouts.Small, l.LogoSize = {160, 80};
     l.Heli = &HelicopterLayouts.Small;
     l.CardsTop = 270, l.CardsCentreX = 405, l.CardGaps = {25, 20, 16};
     l.OddStop = {720, 525}, l.OddHint = {720, 450}, l.OddSay = {365, 450}, l.OddNext = {445, 450};
@@ -80,7 +80,7 @@ Layout Big() {
     l.ArrowLeft = 635, l.ArrowUpTop = 188, l.ArrowDownTop = 476;
     l.RowTop = 220, l.NumberLeft = 244, l.CheckLeft = 600;
     l.NameCaption = {329, 200}, l.DateCaption = {524, 200};
-    l.Logo = {410, 145}, l.LogoSize = {204, 80};
+    l.AboutPage = &AboutLayouts.Big, l.LogoSize = {204, 80};
     l.Heli = &HelicopterLayouts.Big;
     l.CardsTop = 371, l.CardsCentreX = 518, l.CardGaps = {54, 38, 26};
     l.OddStop = {922, 672}, l.OddHint = {922, 576}, l.OddSay = {477, 576}, l.OddNext = {579, 576};

@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "geometry/AboutGeometry.h"
 #include "geometry/HelicopterGeometry.h"
+#include "geometry/MessageGeometry.h"
 #include "platform/Types.h"
 
 namespace mkdata {
@@ -46,9 +48,8 @@ struct Layout {
     int RowTop, NumberLeft, CheckLeft;
     TPoint NameCaption, DateCaption;
 
-    // About form.
-    TPoint Logo;
-    TSize LogoSize;
+    const AboutGeometry* AboutPage;
+    TSize LogoSize;  // the logo picture, which the about form takes at its own size
 
     const HelicopterGeometry* Heli;
 
@@ -87,7 +88,6 @@ constexpr TSize kRowCheck{26, 26};
 constexpr TSize kHelicopter{134, 70};
 constexpr TSize kSign{116, 44};
 constexpr TSize kSplash{600, 348};
-constexpr TSize kMessage{420, 250};
 constexpr TSize kSummary{600, 450};
 
 }  // namespace mkdata

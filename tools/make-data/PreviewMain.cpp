@@ -79,12 +79,13 @@ void ShowCentred(PreviewScreen& s, const Layout& l, PreviewScreen& form, const S
 
 void Message(PreviewScreen& s, const Layout& l, const fs::path& data) {
     Options(s, l);
-    PreviewScreen form(data, 420, 250);
+    const MessageGeometry& g = MessageLayout;
+    PreviewScreen form(data, g.Client.cx, g.Client.cy);
     form.Plain(kSpecDir + "mKom_kp.xji", 0, 0);
-    form.Button("stop", 180, 150);
-    form.Wrapped(ProgramFont(16, plat::fsBold), "Proszę wybrać większą liczbę głosek lub pozycji.",
-                 plat::Bounds(18, 59, 385, 126));
-    ShowCentred(s, l, form, RoundRect(0, 0, 420, 250, 12.5f));
+    form.Button("stop", g.StopButton().x, g.StopButton().y);
+    form.Wrapped(ProgramFont(16, plat::fsBold), "Proszę wybrać większą liczbę głosek lub pozycji.", g.Text);
+    ShowCentred(s, l, form,
+                RoundRect(0, 0, float(g.Client.cx), float(g.Client.cy), float(g.CornerSize) / 2));
 }
 
 void Helicopter(PreviewScreen& s, const Layout& l) {
