@@ -2,14 +2,13 @@
 // the pause costs nothing, so what is measured is the tick's own work. The form is not
 // shown, so presenting the screen (done while pausing) is left out as well.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "GamePictures.h"
+#include "ProgramFolder.h"
 #include "app/ProgramObjects.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
@@ -19,25 +18,6 @@
 #include "platform/ui/TApplication.h"
 
 namespace {
-
-// A temporary program folder, current while it lives.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        char name[] = "/tmp/gadulinki-bench-XXXXXX";
-        path_ = mkdtemp(name);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ProgramFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
 
 int SlotUnder(const TfmHelikopter& form) {
     const CgraHeli_Stos& row = *form.SlotRow;

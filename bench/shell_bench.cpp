@@ -1,0 +1,48 @@
+// A whole repaint of the about form and of the message form at 1024 x 768 over the
+// generated data set: the picture, every label's text, the logo and the stop button.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "ProgramFolder.h"
+#include "core/CDisplay.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/TApplication.h"
+#include "shell/TFormKomunikat.h"
+#include "shell/TFormOProgramie.h"
+
+namespace {
+
+template <class Form>
+void Repaint(benchmark::State& state, void (*prepare)(Form&)) {
+    setenv("GADULINKI_NO_AUDIO", "1", 1);
+    plat::SetClock(std::make_unique<plat::VirtualClock>());
+    ProgramFolder folder;
+    std::filesystem::create_directory_symlink(GADULINKI_DATA_DIR, "Data");
+    Display.Detect();
+    if (Display.LayoutMode != Layout1024x768) {
+        state.SkipWithError("the screen is not 1024 x 768");
+        return;
+    }
+    Form form(plat::Application);
+    prepare(form);
+    form.Show();
+    for (auto _ : state) form.Repaint();
+    form.Hide();
+}
+
+void BM_AboutFormRepaint(benchmark::State& state) {
+    Repaint<TFormOProgramie>(state, [](TFormOProgramie&) {});
+}
+BENCHMARK(BM_AboutFormRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_MessageFormRepaint(benchmark::State& state) {
+    Repaint<TFormKomunikat>(state, [](TFormKomunikat& form) { form.SetMessage(MsgChooseEntryAndName); });
+}
+BENCHMARK(BM_MessageFormRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
