@@ -65,6 +65,8 @@ bool LoadSettings() {
 
 bool LoadSettings(const plat::AnsiString& path) {
     if (!plat::FileExists(path)) {
+        // A folder in the file's place can be neither read nor replaced by the file.
+        if (plat::DirectoryExists(path)) return false;
         CreateDefaultSettingsFile(path);
         return true;
     }

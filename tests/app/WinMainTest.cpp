@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
@@ -13,6 +15,7 @@
 #include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
 #include "shell/TFormOProgramie.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
@@ -125,9 +128,11 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
         bool ownedBySplash;
     };
     const Case cases[] = {
-        {"settings file cannot be created",
-         [](const std::string& d) { std::filesystem::create_directories(d + "/Data/data.ini"); },
+        {"settings file cannot be created", [](const std::string& d) { std::filesystem::remove_all(d + "/Data"); },
          "Wystąpił błąd krytyczny aplikacji!", true},
+        {"a folder in the settings file's place",
+         [](const std::string& d) { std::filesystem::create_directories(d + "/Data/data.ini"); },
+         "Brak dostępu do pliku konfiguracyjnego programu. Program zakończy działanie.", true},
         {"statistics file cannot be created",
          [](const std::string& d) { std::filesystem::create_directories(d + "/prgst2.stt"); },
          "Plik statystyk nie został poprawnie stworzony.", true},
@@ -139,6 +144,7 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
         MessageBoxLog().clear();
         std::filesystem::remove_all(exeDir_ + "/Data/data.ini");
         std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        std::filesystem::create_directories(exeDir_ + "/Data");
         c.arrange(exeDir_);
         EXPECT_EQ(0, WinMain());
         const MessageBoxRecord& box = OnlyBox();
@@ -182,6 +188,49 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
     EXPECT_EQ(nullptr, WordCatalogue);
     SingleInstance probe("Gadulinki Kwadro MUTEX");
     EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+}
+
+// The virtual clock, looking at the screen when start-up keeps the splash two more seconds.
+class SplashWatch : public VirtualClock {
+public:
+    explicit SplashWatch(std::function<void()> look) : look_(std::move(look)) {}
+    void SleepMs(uint32_t ms) override {
+        if (ms >= 2000) look_();
+        VirtualClock::SleepMs(ms);
+    }
+
+private:
+    std::function<void()> look_;
+};
+
+// The splash finds its picture in the folder the program is started in, before start-up
+// moves to the program's folder: started elsewhere it shows the title and the red note.
+TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) {
+    std::filesystem::remove_all(exeDir_ + "/Data");
+    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
+    for (bool inProgramsFolder : {true, false}) {
+        SCOPED_TRACE(inProgramsFolder ? "in the program's folder" : "from another folder");
+        bool seen = false, title = false, note = false;
+        uint32_t middle = 0;
+        SetClock(std::make_unique<SplashWatch>([&] {
+            if (!FormSplashScreen) return;
+            seen = true;
+            title = FormSplashScreen->lbTytul->Visible();
+            note = FormSplashScreen->lbBladTekst->Visible();
+            middle = testenv::Screen().Frame().At(512, 384);
+        }));
+        testenv::Screen().OnWait = [](int) { testenv::Screen().KeyDown(VK_ESCAPE); };
+        if (inProgramsFolder) SetCurrentDir(exeDir_);
+        EXPECT_EQ(0, WinMain());
+        SetCurrentDir(start_);
+        testenv::Screen().OnWait = nullptr;
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(!inProgramsFolder, title);
+        EXPECT_EQ(!inProgramsFolder, note);
+        EXPECT_EQ(!inProgramsFolder, middle == PixelOf(clLime));
+        EXPECT_TRUE(MessageBoxLog().empty());
+    }
+    SetClock(std::make_unique<VirtualClock>());
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ TEST_F(SettingsFileTest, ValuesAreParsedLikeProfileIntegersAndCutTo16Bits) {
     EXPECT_EQ(OddOneOutSettings.Positions, -1);
 }
 
+// Binds every user, root included, whom file permissions do not stop.
+TEST_F(SettingsFileTest, AFolderInTheFilesPlaceIsReportedAsFailureAndStays) {
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(LoadSettings(path));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(ActiveTab, TabLabelling);
+}
+
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAsFailure) {
     WriteSettings("[DaneProgramu]\r\nZakladka=3\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);

@@ -2,18 +2,33 @@
 # folder, and checks that say what went wrong.
 set -euo pipefail
 
+# Each run has its own single-instance scope, so that it meets neither a program open on
+# this account nor another run: the program's guard is an abstract UNIX socket, and those
+# belong to a network namespace. As root the sourcing script runs again in a new one with
+# loopback up; otherwise it is skipped (CTest takes 77 for skipped).
+if [ -z "${GADULINKI_OWN_NETNS:-}" ]; then
+  if [ "$(id -u)" != 0 ] || ! unshare --net true 2>/dev/null; then
+    echo "SKIP: $(basename "$0") runs the program in a network namespace of its own, which needs root" >&2
+    exit 77
+  fi
+  export GADULINKI_OWN_NETNS=1
+  exec unshare --net -- "$BASH" -c 'ip link set lo up && exec "$BASH" "$@"' bash "$0" "$@"
+fi
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
-# start_x WIDTH HEIGHT: a fresh Xvfb on a free display number.
+# start_x WIDTH HEIGHT: a fresh Xvfb on a display number free in this run's namespace. It
+# listens only on an abstract socket, which the namespace keeps to itself: runs side by
+# side may have the same number without meeting.
 start_x() {
-  local n=90
-  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-  Xvfb :$n -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -nolisten unix 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=:$n
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "Xvfb did not start"
+  wait_for 5 test -s "$number_file" || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$number_file")
+  rm -f "$number_file"
 }
 
 stop_x() {

@@ -224,19 +224,27 @@ class SlotRowTest : public HeliRig {};
 
 TEST_F(SlotRowTest, GeometryOfBothLayouts) {
     struct Case {
-        int left, bottom, gap;
-        int pitch, zoneLeft, pickUpX, fallY;
+        int left, bottom, gap, homeX, pickUpAltitude, flightAltitude;
+        int pitch, zoneLeft, pickUpX, pickUpY, fallY, dropRight;
     };
-    for (const Case& c : {Case{256, 452, 48, 118, 197, 127, 262}, Case{334, 620, 64, 134, 267, 177, 430}}) {
-        CgraHeli_Stos r(&screen, &scene);
-        r.Init(c.left, c.bottom, c.gap);
-        EXPECT_EQ(c.pitch, r.Pitch);
-        EXPECT_EQ(c.zoneLeft, r.ZoneLeft);
+    const Case cases[] = {{256, 452, 48, 95, 122, 10, 118, 197, 127, 192, 262, 400},
+                          {334, 620, 64, 145, 244, 110, 134, 267, 177, 314, 430, 502}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        heli->Init("s", c.homeX, 32, c.pickUpAltitude, c.flightAltitude);
+        row->Init(c.left, c.bottom, c.gap);
+        StartGame({SoundS, SoundZ}, {WordS, WordZ}, {});
+        EXPECT_EQ(c.pitch, row->Pitch);
+        EXPECT_EQ(c.zoneLeft, row->ZoneLeft);
+        EXPECT_EQ(c.pickUpX, row->PickUpX);
+        EXPECT_EQ(c.pickUpY, row->PickUpY);
+        EXPECT_EQ(c.dropRight, heli->DropRight);  // two slots: the turn comes over the second one
+        row->Drop(std::make_unique<CgraHeli_Paczka>(&screen, &scene, c.zoneLeft + c.pitch, 150, 0));
+        ASSERT_NE(nullptr, row->Moving);
+        EXPECT_EQ(c.left + c.pitch, row->Moving->TargetX);
+        EXPECT_EQ(c.fallY, row->Moving->TargetY);
+        row->FreePackages();
     }
-    StartGame({SoundS, SoundZ}, {WordS, WordZ}, {});
-    EXPECT_EQ(127, row->PickUpX);
-    EXPECT_EQ(192, row->PickUpY);
-    EXPECT_EQ(400, heli->DropRight);  // two slots: the turn comes over the second one
 }
 
 TEST_F(SlotRowTest, SlotsShowTheirExampleWordAndSignInTheScene) {

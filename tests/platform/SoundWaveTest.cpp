@@ -7,6 +7,8 @@
 #include "platform/Exceptions.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/TestRecords.h"
+#include "platform/ui/MessageBox.h"
 
 namespace plat {
 namespace {
@@ -152,6 +154,21 @@ TEST_F(SoundPlayTest, BackslashPathsNameTheSameFile) {
     EXPECT_TRUE(sndPlaySound(path, SND_SYNC));
     EXPECT_EQ(clock_->Slept(), 500u);
     EXPECT_EQ(TheSoundLog().Played, std::vector<AnsiString>{path});
+}
+
+// Outside a test's request (as in the program) neither message boxes nor sounds are recorded.
+TEST_F(SoundPlayTest, RecordsAreKeptOnlyWhileATestAsks) {
+    SetKeepTestRecords(false);
+    EXPECT_TRUE(sndPlaySound(WordPath(), SND_ASYNC));
+    MessageBox(nullptr, "tekst", "Test", MB_OK);
+    EXPECT_TRUE(TheSoundLog().Played.empty());
+    EXPECT_TRUE(MessageBoxLog().empty());
+    SetKeepTestRecords(true);
+    EXPECT_TRUE(sndPlaySound(WordPath(), SND_ASYNC));
+    MessageBox(nullptr, "tekst", "Test", MB_OK);
+    EXPECT_EQ(TheSoundLog().Played, std::vector<AnsiString>{WordPath()});
+    ASSERT_EQ(1u, MessageBoxLog().size());
+    EXPECT_EQ("tekst", MessageBoxLog()[0].Text);
 }
 
 // A file that cannot be played still gives the default beep, and the call succeeds.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/gfx/TJPEGImage.h"
 #include "platform/ui/TApplication.h"
@@ -54,8 +55,19 @@ TEST_F(SplashTest, ShowsThePictureWithoutErasingUnderIt) {
     EXPECT_EQ(200, splash.Height());
     splash.Show();
     Application->ProcessMessages();
+    // A repaint draws the picture over itself: an erase first would flash the lime form colour.
+    std::optional<uint32_t> underPicture;
+    const TNotifyEvent paint = splash.OnPaint;
+    splash.OnPaint = [&](TObject* sender) {
+        underPicture = splash.Pixels().At(150, 100);
+        paint(sender);
+    };
+    splash.Invalidate();
+    Application->ProcessMessages();
+    ASSERT_TRUE(underPicture.has_value());
+    EXPECT_NE(PixelOf(clLime), *underPicture);
     const uint32_t p = splash.Pixels().At(150, 100);
-    EXPECT_LT((p >> 16) & 0xFF, 16u);  // blue, not the lime form colour
+    EXPECT_LT((p >> 16) & 0xFF, 16u);  // blue
     EXPECT_GT(p & 0xFF, 230u);
 }
 

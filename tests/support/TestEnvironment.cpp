@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/sound/WaveSound.h"
+#include "platform/sys/TestRecords.h"
+#include "platform/ui/MessageBox.h"
+
 namespace testenv {
 namespace {
 
@@ -19,6 +23,25 @@ public:
 };
 
 const auto* registered = ::testing::AddGlobalTestEnvironment(new Environment);
+
+// Each test gets the record of message boxes and sounds of its own run, and only while it runs.
+class TestRecordsPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { Keep(true); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Keep(false); }
+
+private:
+    static void Keep(bool keep) {
+        plat::MessageBoxLog().clear();
+        plat::TheSoundLog().Played.clear();
+        plat::SetKeepTestRecords(keep);
+    }
+};
+
+const bool listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestRecordsPerTest);
+    return true;
+}();
 
 }  // namespace
 

@@ -64,6 +64,10 @@ TSize SdlBackend::ScreenSize() { return screen_; }
 
 void SdlBackend::EnsureWindow() {
     if (window_) return;
+    // Frames are finished in memory: the window's own framebuffer (shared memory on X11)
+    // shows them without loading the OpenGL driver stack, which would only copy them. At
+    // default priority, so that SDL_FRAMEBUFFER_ACCELERATION still chooses.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow("Gadulinki Kwadro", 0, 0, screen_.cx, screen_.cy,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS);
     if (!window_) throw Exception(std::string("Nie można utworzyć okna: ") + SDL_GetError());
@@ -78,8 +82,16 @@ void SdlBackend::Present(const Surface& frame) {
     const int w = std::min(frame.Width, target->w);
     const int h = std::min(frame.Height, target->h);
     if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, frame.Pixels.data(), frame.Width * 4, target->format->format,
-                          target->pixels, target->pitch) == 0)
-        SDL_UpdateWindowSurface(window_);
+                          target->pixels, target->pitch) == 0 &&
+        SDL_UpdateWindowSurface(window_) == 0)
+        ReportFirstFrame();
+}
+
+// The start-up benchmark (bench/startup.sh) times the first frame on the screen by this line.
+void SdlBackend::ReportFirstFrame() {
+    if (firstFrameShown_) return;
+    firstFrameShown_ = true;
+    if (std::getenv("GADULINKI_REPORT_FIRST_FRAME")) std::fprintf(stderr, "gadulinki: first frame\n");
 }
 
 bool SdlBackend::Translate(const SDL_Event& in, InputEvent& out) {

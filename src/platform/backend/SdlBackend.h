@@ -24,6 +24,7 @@ public:
 private:
     void EnsureWindow();
     bool Translate(const SDL_Event& in, InputEvent& out);
+    void ReportFirstFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
@@ -31,6 +32,7 @@ private:
     TSize screen_{};
     uint32_t wakeEvent_ = 0;
     const Surface* lastFrame_ = nullptr;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TestRecords.h"
 
 namespace plat {
 
@@ -203,7 +204,7 @@ WaveData ParseWave(const uint8_t* data, size_t size) {
 
 bool sndPlaySound(const AnsiString& path, unsigned flags) {
     const std::optional<WaveData> wave = LoadWave(path);
-    TheSoundLog().Played.push_back(wave ? path : AnsiString());
+    if (KeepTestRecords()) TheSoundLog().Played.push_back(wave ? path : AnsiString());
     const WaveData& sound = wave ? *wave : DefaultSound();
     Play(sound);
     if ((flags & SND_ASYNC) == 0) TheClock().SleepMs(sound.DurationMs());

@@ -24,7 +24,7 @@ struct WaveData {
 // Raises EFOpenError on data that is no PCM wave (8 or 16 bits, one or two channels).
 WaveData ParseWave(const uint8_t* data, size_t size);
 
-// What the sound device did (tests read it on the headless backend).
+// What the sound device did while a test keeps records (platform/sys/TestRecords.h).
 struct SoundLog {
     std::vector<AnsiString> Played;  // paths, in order; "" for the default sound
 };

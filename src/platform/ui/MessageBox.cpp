@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/TextRenderer.h"
+#include "platform/sys/TestRecords.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TLabel.h"
 
@@ -90,7 +91,7 @@ std::vector<MessageBoxRecord>& MessageBoxLog() {
 }
 
 int MessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, unsigned flags) {
-    MessageBoxLog().push_back({owner, text, caption, flags});
+    if (KeepTestRecords()) MessageBoxLog().push_back({owner, text, caption, flags});
     if (TheBackend().AnswersMessageBoxes()) return IDOK;
     MessageBoxForm box(owner, text, caption, flags);
     Application->RunMessageBox(&box);

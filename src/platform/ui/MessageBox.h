@@ -13,7 +13,8 @@ constexpr int IDOK = 1;
 // A modal box with the text, the title, an icon and an OK button, over its owner.
 int MessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, unsigned flags);
 
-// Boxes shown so far (the headless backend answers them at once; tests read them).
+// Boxes shown while a test keeps records (platform/sys/TestRecords.h); the headless
+// backend answers them at once.
 struct MessageBoxRecord {
     HWND Owner;
     AnsiString Text;

@@ -1,0 +1,11 @@
+#include "platform/sys/TestRecords.h"
+
+namespace plat {
+namespace {
+bool keep = false;
+}  // namespace
+
+void SetKeepTestRecords(bool on) { keep = on; }
+bool KeepTestRecords() { return keep; }
+
+}  // namespace plat
