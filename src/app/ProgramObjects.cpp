@@ -3,6 +3,7 @@
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"
@@ -34,6 +35,7 @@ void ProgramObjects::CreateForms(uint32_t which) {
     if (which & forms::Main) Create(FormMain);
     if (which & forms::Summary) Create(fmKoniecGry);
     if (which & forms::Helicopter) Create(fmHelikopter);
+    if (which & forms::OddOneOut) Create(fmNiepasujacy);
     if (which & forms::Message) Create(FormKomunikat);
     if (which & forms::About) Create(FormOProgramie);
 }

@@ -12,10 +12,11 @@ enum : uint32_t {
     Main = 1u << 0,
     Summary = 1u << 1,
     Helicopter = 1u << 2,
+    OddOneOut = 1u << 3,
     // The other games come between, as they are created.
     Message = 1u << 6,
     About = 1u << 7,
-    All = Main | Summary | Helicopter | Message | About,
+    All = Main | Summary | Helicopter | OddOneOut | Message | About,
 };
 }  // namespace forms
 

@@ -27,6 +27,13 @@ public:
     void FormMouseWheel(plat::TObject* sender, unsigned shift, int delta, plat::TPoint pos, bool& handled);
 
 protected:
+    // An action of the form whose execute runs the form's handler.
+    template <class Form>
+    plat::TAction* MakeAction(void (Form::*handler)(plat::TObject*)) {
+        auto* action = new plat::TAction(this);
+        action->OnExecute = plat::Closure(static_cast<Form*>(this), handler);
+        return action;
+    }
     // At the layout's centring offsets, with the layout's size.
     void PlaceAtLayout();
     // Makes both buffers off-screen canvases of the client size and sets ClientArea.

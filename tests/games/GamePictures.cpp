@@ -75,6 +75,25 @@ void WriteSummary() {
     WriteJpeg(std::string(Spec) + "mStatsG.xji", Filled(600, 450, GradeHighColour));
 }
 
+void WriteOddOneOut() {
+    WriteJpeg(std::string(Spec) + "mT_Nie_s.xji", Filled(800, 600, OddBackgroundColour));
+    WriteJpeg(std::string(Spec) + "mT_Nie_b.xji", Filled(1024, 768, OddBackgroundColour));
+}
+
+// The magnifier's ring in both layouts: a band of RingColour around a white window, in
+// which the word's big picture shows.
+void WriteMagnifier() {
+    for (auto [suffix, side] : {std::pair{"_s", 200}, {"_b", 256}}) {
+        const int band = side / 10;
+        const Surface mask = MaskWithMargin(side, side, band, band);
+        Surface ring = ShapeOf(mask, RingColour);
+        for (int y = 2 * band; y < side - 2 * band; ++y)
+            for (int x = 2 * band; x < side - 2 * band; ++x) ring.Row(y)[x] = PixelOf(clWhite);
+        WriteJpeg(std::string(Spec) + "RingM" + suffix + ".xji", mask);
+        WriteJpeg(std::string(Spec) + "Ring" + suffix + ".xji", ring);
+    }
+}
+
 void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
@@ -99,19 +118,34 @@ void WriteWords() {
     for (int i = 0; i < CSlowa::PackageCount; ++i) {
         const CSlowa::SPaczka& word = words.Packages[size_t(i)];
         WriteJpeg("Data/Sio/s" + word.Word + ".xji", Filled(70, 95, WordColour(i)));
+        WriteJpeg("Data/Bio/" + word.Word + "_ms.xji", Filled(100, 135, WordColour(i)));
+        WriteJpeg("Data/Bio/" + word.Word + "_mb.xji", Filled(128, 174, WordColour(i)));
         WriteSilence(word.SoundFile);
     }
 }
 
+void WriteFeedbackSounds() {
+    for (int n = 0; n < 8; ++n) WriteSilence(PraiseSound(n));
+    for (int n = 0; n < 5; ++n) WriteSilence(WrongSound(n));
+}
+
+std::string Numbered(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".pw"; }
+
 }  // namespace
+
+std::string PraiseSound(int n) { return Numbered("Data/Intf/Smd/g", n); }
+std::string WrongSound(int n) { return Numbered("Data/Intf/Smd/b", n); }
 
 TColor WordColour(int package) { return RGB(uint8_t(20 + 16 * package), uint8_t(230 - 12 * package), uint8_t(60 + 8 * package)); }
 
 void WriteGamePictures() {
     WriteHelicopter();
     WriteSummary();
+    WriteOddOneOut();
+    WriteMagnifier();
     WriteWords();
-    for (const char* name : {"start", "stop", "pomoc"}) WriteButton(name);
+    WriteFeedbackSounds();
+    for (const char* name : {"start", "stop", "pomoc", "pop", "powiedz", "nast"}) WriteButton(name);
 }
 
 }  // namespace gamestest

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures and sounds the summary and the Helicopter game load, written under Data/
+// The pictures and sounds the summary and the games load, written under Data/
 // of the current folder in plain colours, so that a pixel tells what is drawn.
 #include <cstdint>
+#include <string>
 
 #include "platform/Types.h"
 #include "support/Pixels.h"
@@ -16,9 +17,15 @@ constexpr plat::TColor GradeLowColour = plat::RGB(200, 40, 40);
 constexpr plat::TColor GradeMiddleColour = plat::RGB(128, 128, 128);
 constexpr plat::TColor GradeHighColour = plat::RGB(40, 190, 60);
 constexpr plat::TColor ButtonNormalColour = plat::RGB(90, 90, 90);
+constexpr plat::TColor OddBackgroundColour = plat::RGB(230, 200, 150);
+constexpr plat::TColor RingColour = plat::RGB(200, 60, 160);
 
 // The colour of the small picture of the catalogue's package i.
 plat::TColor WordColour(int package);
+// The praise sound n (0 to 7) and the wrong-answer sound n (0 to 4), 100 ms each; the
+// words' sounds are as long.
+std::string PraiseSound(int n);
+std::string WrongSound(int n);
 using testenv::Near;
 
 void WriteGamePictures();

@@ -25,41 +25,14 @@ using namespace gamestest;
 
 namespace {
 
-constexpr size_t HeaderSize = 20;
-constexpr size_t EntrySize = 44;
 // The hint lasts two seconds; the player looks once per tick.
 constexpr uint64_t HintGone = 2000 + 35;
-
-int Le(const std::string& bytes, size_t at, int size) {
-    uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = v << 8 | uint8_t(bytes[at + size_t(i)]);
-    return size == 2 ? int(int16_t(v)) : int(int32_t(v));
-}
-
-struct Entry {
-    int GameId, Level, Sounds, Positions, Result, Help, Good, Bad;
-};
-
-Entry EntryAt(const std::string& file, int n) {
-    const size_t at = HeaderSize + EntrySize * size_t(n);
-    return {Le(file, at, 4),      Le(file, at + 20, 2), Le(file, at + 22, 2), Le(file, at + 24, 2),
-            Le(file, at + 30, 2), Le(file, at + 32, 4), Le(file, at + 36, 4), Le(file, at + 40, 4)};
-}
 
 class HelicopterGameTest : public ::testing::Test {
 protected:
     explicit HelicopterGameTest(TSize screen = {800, 600}, const std::string& realData = "")
         : world(screen, realData) {
         Choose(1, SoundS | SoundZ, PositionInitial);
-        const TNotifyEvent fill = fmKoniecGry->OnShow;
-        fmKoniecGry->OnShow = [this, fill](TObject* sender) {
-            fill(sender);
-            ++summaries;
-            if (summaryActions.empty()) return;
-            auto action = summaryActions.front();
-            summaryActions.pop_front();
-            action();
-        };
     }
     ~HelicopterGameTest() override { HelicopterSettings = CUstGry("Helikopter"); }
 
@@ -76,21 +49,7 @@ protected:
 
     // Shows the game modally; `act` runs between the ticks of the loop, also while the
     // summary is shown, until the game form has closed.
-    int Play(std::function<void()> act) {
-        TTimer player;
-        player.SetInterval(1);
-        const uint64_t deadline = testenv::Clock().TickMs() + 3600 * 1000;
-        player.OnTimer = [&](TObject*) {
-            if (testenv::Clock().TickMs() > deadline) {
-                ADD_FAILURE() << "the game did not end";
-                fmKoniecGry->ModalResult = mrCancel;
-                fmHelikopter->ModalResult = mrCancel;
-                return;
-            }
-            if (!testenv::Screen().HasPendingInput()) act();
-        };
-        return fmHelikopter->ShowModal();
-    }
+    int Play(const std::function<void()>& act) { return PlayModal(*fmHelikopter, act); }
 
     // ---- the player's view and hands ----
     CgraHeli_Heli& Heli() { return *fmHelikopter->Heli; }
@@ -101,10 +60,6 @@ protected:
         for (int i = 0; i < Row().SlotCount; ++i)
             if (Row().Slots[size_t(i)].SoundCode == Heli().Package->SoundCode) return i;
         return -1;
-    }
-    static TPoint CentreOf(const TControl& c) {
-        const TForm* form = c.Parent();
-        return {form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2};
     }
     void Click(TPoint p) { testenv::Screen().Click(p.x, p.y); }
     void ClickHint() { Click(CentreOf(*fmHelikopter->HintButton)); }
@@ -118,8 +73,9 @@ protected:
     static void Key(unsigned key) { testenv::Screen().KeyDown(key); }
 
     GameWorld world;
-    std::deque<std::function<void()>> summaryActions;
-    int summaries = 0;
+    SummaryScript summary;
+    std::deque<std::function<void()>>& summaryActions = summary.Actions;
+    const int& summaries = summary.Shown;
 };
 
 // ---- readiness and the word list ----

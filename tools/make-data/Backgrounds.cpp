@@ -106,9 +106,10 @@ Surface OddOneOut(const Layout& l, const EmojiFont& emoji) {
     Surface s(l.Width, l.Height);
     const Scale k{l.Scale};
     Wall(s, Rgb(206, 238, 220), Rgb(236, 249, 241), k(520));
-    InkTitle(s, emoji, kMagnifier, "Co nie pasuje?", float(l.CardsCentreX), k(96), int(k(40)));
+    InkTitle(s, emoji, kMagnifier, "Co nie pasuje?", float(l.Odd->CardsCentreX), k(96), int(k(40)));
     const int half = int(k(265)), margin = int(k(30));
-    Panel(s, {l.CardsCentreX - half, l.CardsTop - margin, l.CardsCentreX + half, l.CardsTop + kSmallWord.cy + margin},
+    const int centre = l.Odd->CardsCentreX, top = l.Odd->CardsTop;
+    Panel(s, {centre - half, top - margin, centre + half, top + kSmallWord.cy + margin},
           k(20), kPage, kMint, k(4));
     Emoji(s, emoji, kPlant, k(60), k(500), k(80));
     return s;

@@ -43,8 +43,7 @@ Layout Small() {
     l.NameCaption = {229, 155}, l.DateCaption = {414, 155};
     l.AboutPage = &AboutLayouts.Small, l.LogoSize = {160, 80};
     l.Heli = &HelicopterLayouts.Small;
-    l.CardsTop = 270, l.CardsCentreX = 405, l.CardGaps = {25, 20, 16};
-    l.OddStop = {720, 525}, l.OddHint = {720, 450}, l.OddSay = {365, 450}, l.OddNext = {445, 450};
+    l.Odd = &OddOneOutLayouts.Small;
     l.Board = {80, 200, 638, 295}, l.Box = {130, 360, 571, 557};
     l.BoxPlaces = {{{0, 0}, {150, 0}, {0, 100}, {150, 100}, {300, 0}, {300, 100}}};
     l.DominoLeft = {17, 214}, l.DominoRight = {662, 214}, l.DominoStop = {720, 40}, l.DominoHint = {720, 120};
@@ -82,8 +81,7 @@ Layout Big() {
     l.NameCaption = {329, 200}, l.DateCaption = {524, 200};
     l.AboutPage = &AboutLayouts.Big, l.LogoSize = {204, 80};
     l.Heli = &HelicopterLayouts.Big;
-    l.CardsTop = 371, l.CardsCentreX = 518, l.CardGaps = {54, 38, 26};
-    l.OddStop = {922, 672}, l.OddHint = {922, 576}, l.OddSay = {477, 576}, l.OddNext = {579, 576};
+    l.Odd = &OddOneOutLayouts.Big;
     l.Board = {102, 281, 816, 402}, l.Box = {184, 473, 730, 712};
     l.BoxPlaces = {{{0, 0}, {190, 0}, {0, 130}, {190, 130}, {380, 0}, {380, 130}}};
     l.DominoLeft = {25, 292}, l.DominoRight = {851, 292}, l.DominoStop = {922, 40}, l.DominoHint = {922, 120};

@@ -7,6 +7,7 @@
 #include "geometry/AboutGeometry.h"
 #include "geometry/HelicopterGeometry.h"
 #include "geometry/MessageGeometry.h"
+#include "geometry/OddOneOutGeometry.h"
 #include "platform/Types.h"
 
 namespace mkdata {
@@ -53,10 +54,7 @@ struct Layout {
 
     const HelicopterGeometry* Heli;
 
-    // Odd one out.
-    int CardsTop, CardsCentreX;
-    std::array<int, 3> CardGaps;  // for 4, 5 and 6 cards
-    TPoint OddStop, OddHint, OddSay, OddNext;
+    const OddOneOutGeometry* Odd;
 
     // Domino.
     TRect Board, Box;

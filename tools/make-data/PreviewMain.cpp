@@ -107,20 +107,20 @@ void Helicopter(PreviewScreen& s, const Layout& l) {
 
 void OddOneOut(PreviewScreen& s, const Layout& l) {
     s.Plain(kSpecDir + "mT_Nie" + l.Suffix + ".xji", 0, 0);
-    const int gap = l.CardGaps[1], left = l.CardsCentreX - (5 * 70 + 4 * gap) / 2;
+    const int gap = l.Odd->CardGap(5), left = l.Odd->CardsCentreX - (5 * 70 + 4 * gap) / 2, top = l.Odd->CardsTop;
     const char* words[] = {"sum", "sakiewka", "samochod", "szachy", "sanki"};
-    for (int i = 0; i < 5; ++i) s.Plain("Sio/s" + std::string(words[i]) + ".xji", left + i * (70 + gap), l.CardsTop);
+    for (int i = 0; i < 5; ++i) s.Plain("Sio/s" + std::string(words[i]) + ".xji", left + i * (70 + gap), top);
     const int odd = left + 3 * (70 + gap);
-    for (int k = 0; k < 4; ++k) s.Frame({odd - k, l.CardsTop - k, odd + 70 + k, l.CardsTop + 95 + k}, plat::clRed);
-    const int cx = left + (70 + gap) + 35, cy = l.CardsTop + 47;
+    for (int k = 0; k < 4; ++k) s.Frame({odd - k, top - k, odd + 70 + k, top + 95 + k}, plat::clRed);
+    const int cx = left + (70 + gap) + 35, cy = top + 47;
     const int rx = cx - l.RingSize.cx / 2, ry = cy - l.RingSize.cy / 2;
     s.Masked(kSpecDir + "Ring" + l.Suffix + ".xji", kSpecDir + "RingM" + l.Suffix + ".xji", rx, ry);
     s.Anded("Bio/sakiewka_m" + l.Letter + ".xji", rx + l.RingSize.cx / 2 - l.MagnifiedWord.cx / 2,
             ry + l.RingSize.cy / 2 - l.MagnifiedWord.cy / 2);
-    s.Button("powiedz", l.OddSay.x, l.OddSay.y);
-    s.Button("nast", l.OddNext.x, l.OddNext.y);
-    s.Button("pomoc", l.OddHint.x, l.OddHint.y);
-    s.Button("stop", l.OddStop.x, l.OddStop.y);
+    s.Button("powiedz", l.Odd->SayButton().x, l.Odd->SayButton().y);
+    s.Button("nast", l.Odd->NextButton().x, l.Odd->NextButton().y);
+    s.Button("pomoc", l.Odd->HintButton().x, l.Odd->HintButton().y);
+    s.Button("stop", l.Odd->StopButton().x, l.Odd->StopButton().y);
 }
 
 void Tile(PreviewScreen& s, const char* leftWord, const char* rightWord, int x, int y) {

@@ -38,12 +38,6 @@ TfmHelikopter::TfmHelikopter(TComponent* owner) try : TGameFrame(owner) {
 
 TfmHelikopter::~TfmHelikopter() = default;
 
-TAction* TfmHelikopter::MakeAction(void (TfmHelikopter::*handler)(TObject*)) {
-    auto* action = new TAction(this);
-    action->OnExecute = Closure(this, handler);
-    return action;
-}
-
 void TfmHelikopter::Build() {
     SetCaption("Gra Helikopter");
     HeliTickCount = 0;

@@ -50,7 +50,6 @@ public:
     void IdleTick(plat::TObject* sender, bool& done);
 
 private:
-    plat::TAction* MakeAction(void (TfmHelikopter::*handler)(plat::TObject*));
     void Build();
 };
 

@@ -1,0 +1,3 @@
+#include "games/WordPicture.h"
+
+int32_t WordPictureWidth = 70;
