@@ -1,6 +1,9 @@
-// One tick of the Helicopter game at 1024 x 768 without its pause: on the virtual clock
-// the pause costs nothing, so what is measured is the tick's own work. The form is not
+// The heaviest frames of the games at 1024 x 768 without their waits: on the virtual clock
+// a pause costs nothing, so what is measured is the frame's own work. The forms are not
 // shown, so presenting the screen (done while pausing) is left out as well.
+//   BM_HelicopterTick: one tick of the Helicopter game.
+//   BM_OddOneOutCardClick: a click on a card of the Odd one out game, enlarged and put back.
+//   BM_OddOneOutBoardChange: next or previous board, the whole scene rebuilt and copied.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,8 +15,10 @@
 #include "app/ProgramObjects.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
+#include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/oddoneout/TfmNiepasujacy.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 
@@ -40,16 +45,21 @@ void Play(TfmHelikopter& form) {
     if ((SlotUnder(form) == right) == aimRight) heli.Release();
 }
 
-void BM_HelicopterTick(benchmark::State& state) {
+// Silence, the virtual clock and the games' test pictures in the current folder; false
+// (the benchmark skipped) when the screen is not 1024 x 768.
+bool Prepare(benchmark::State& state) {
     setenv("GADULINKI_NO_AUDIO", "1", 1);
     plat::SetClock(std::make_unique<plat::VirtualClock>());
-    ProgramFolder folder;
     gamestest::WriteGamePictures();
     Display.Detect();
-    if (Display.LayoutMode != Layout1024x768) {
-        state.SkipWithError("the screen is not 1024 x 768");
-        return;
-    }
+    if (Display.LayoutMode == Layout1024x768) return true;
+    state.SkipWithError("the screen is not 1024 x 768");
+    return false;
+}
+
+void BM_HelicopterTick(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();
     HelicopterSettings.Level = 3;
@@ -69,6 +79,47 @@ void BM_HelicopterTick(benchmark::State& state) {
     state.counters["words_placed"] = double(15 - form->SlotRow->TasksLeft);
 }
 BENCHMARK(BM_HelicopterTick)->Unit(benchmark::kMicrosecond);
+
+// Level 3: six cards of s words with one sz word, the game started but not shown.
+TfmNiepasujacy* StartOddOneOut(ProgramObjects& objects) {
+    objects.CreateCatalogue();
+    OddOneOutSettings.Level = 3;
+    OddOneOutSettings.Sounds = SoundS;
+    OddOneOutSettings.Positions = PositionInitial;
+    WordCatalogue->SelectPackages(OddOneOutSettings);
+    objects.CreateForms(forms::OddOneOut);
+    fmNiepasujacy->CanStart();
+    fmNiepasujacy->A_NowaGra->Execute();
+    return fmNiepasujacy;
+}
+
+// A matching card: it is enlarged on the screen, the wrong-answer sound is looked up and
+// started, the card is put back from the scene; the board stays as it was.
+void BM_OddOneOutCardClick(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    TfmNiepasujacy* form = StartOddOneOut(objects);
+    const CgraNiep_Karty& cards = *form->Cards;
+    const plat::TRect card = cards.CardRect(cards.CurrentBoard().OddIndex == 0 ? 1 : 0);
+    for (auto _ : state) form->FormMouseDown(nullptr, plat::mbLeft, 0, card.Left + 35, card.Top + 47);
+    state.counters["wrong_answers"] = double(GameStatistics->BadCount);
+}
+BENCHMARK(BM_OddOneOutCardClick)->Unit(benchmark::kMicrosecond);
+
+void BM_OddOneOutBoardChange(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    TfmNiepasujacy* form = StartOddOneOut(objects);
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward) form->A_Nastepny->Execute();
+        else form->A_Poprzedni->Execute();
+        forward = !forward;
+    }
+}
+BENCHMARK(BM_OddOneOutBoardChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

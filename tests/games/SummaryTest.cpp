@@ -11,6 +11,7 @@
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
 
@@ -143,6 +144,8 @@ TEST(GameFormConstructionTest, AMissingPictureFailsWithTheResourcesCode) {
     const char* summaryFiles[] = {"mStatsB.xji", "mStatsM.xji", "mStatsG.xji"};
     const char* helicopterFiles[] = {"mT_Hel_s.xji", "G_heli_smat.xbi", "G_heli_sf3.xji", "G_heli_rm.xbi",
                                      "G_heli_z.xji", "G_heli_pdz.xji"};
+    // The Odd one out's background and its magnifier's ring.
+    const char* oddOneOutFiles[] = {"mT_Nie_s.xji", "Ring_s.xji", "RingM_s.xji"};
     GameWorld world;
     auto expectFailure = [](auto make, const char* file) {
         const std::string path = std::string("Data/Intf/Spec/") + file;
@@ -160,6 +163,8 @@ TEST(GameFormConstructionTest, AMissingPictureFailsWithTheResourcesCode) {
         expectFailure([] { delete new TfmKoniecGry(Application); }, file);
     for (const char* file : helicopterFiles)
         expectFailure([] { delete new TfmHelikopter(Application); }, file);
+    for (const char* file : oddOneOutFiles)
+        expectFailure([] { delete new TfmNiepasujacy(Application); }, file);
 }
 
 }  // namespace
