@@ -11,6 +11,7 @@
 #include "core/CUstGry.h"
 #include "app/WinMain.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
@@ -172,7 +173,7 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
     bool everyFormMade = false;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
-        everyFormMade = fmKoniecGry && fmHelikopter && FormKomunikat && FormOProgramie;
+        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
     };
     EXPECT_EQ(0, WinMain());
