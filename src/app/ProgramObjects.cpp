@@ -2,6 +2,7 @@
 
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
+#include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
@@ -36,6 +37,7 @@ void ProgramObjects::CreateForms(uint32_t which) {
     if (which & forms::Summary) Create(fmKoniecGry);
     if (which & forms::Helicopter) Create(fmHelikopter);
     if (which & forms::OddOneOut) Create(fmNiepasujacy);
+    if (which & forms::Domino) Create(fmDomino);
     if (which & forms::Message) Create(FormKomunikat);
     if (which & forms::About) Create(FormOProgramie);
 }

@@ -14,9 +14,10 @@ enum : uint32_t {
     Helicopter = 1u << 2,
     OddOneOut = 1u << 3,
     // The other games come between, as they are created.
+    Domino = 1u << 4,
     Message = 1u << 6,
     About = 1u << 7,
-    All = Main | Summary | Helicopter | OddOneOut | Message | About,
+    All = Main | Summary | Helicopter | OddOneOut | Domino | Message | About,
 };
 }  // namespace forms
 

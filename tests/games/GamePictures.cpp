@@ -47,12 +47,12 @@ void WriteBmp(const std::string& path, const Surface& s) {
     WriteWholeFile(path, EncodeBmp(s));
 }
 
-void WriteButton(const std::string& name) {
+void WriteButton(const std::string& name, int w = 70, int h = 60) {
     const std::string lib = "Data/Lib/" + name;
-    WriteBmp(lib + "_M.xbi", Filled(70, 60, clWhite));
-    WriteBmp(lib + "_D.xbi", Filled(70, 60, ButtonNormalColour));
-    WriteBmp(lib + "_A.xbi", Filled(70, 60, RGB(160, 160, 160)));
-    WriteBmp(lib + "_.xbi", Filled(70, 60, RGB(40, 40, 40)));
+    WriteBmp(lib + "_M.xbi", Filled(w, h, clWhite));
+    WriteBmp(lib + "_D.xbi", Filled(w, h, ButtonNormalColour));
+    WriteBmp(lib + "_A.xbi", Filled(w, h, RGB(160, 160, 160)));
+    WriteBmp(lib + "_.xbi", Filled(w, h, RGB(40, 40, 40)));
 }
 
 void WriteHelicopter() {
@@ -78,6 +78,13 @@ void WriteSummary() {
 void WriteOddOneOut() {
     WriteJpeg(std::string(Spec) + "mT_Nie_s.xji", Filled(800, 600, OddBackgroundColour));
     WriteJpeg(std::string(Spec) + "mT_Nie_b.xji", Filled(1024, 768, OddBackgroundColour));
+}
+
+void WriteDomino() {
+    WriteJpeg(std::string(Spec) + "mT_Dom_s.xji", Filled(800, 600, DominoBackgroundColour));
+    WriteJpeg(std::string(Spec) + "mT_Dom_b.xji", Filled(1024, 768, DominoBackgroundColour));
+    // The arrows stand left and right of the chain and must not reach into it.
+    for (const char* name : {"GD_Lewo", "GD_Prawo"}) WriteButton(name, 60, 66);
 }
 
 // The magnifier's ring in both layouts: a band of RingColour around a white window, in
@@ -142,6 +149,7 @@ void WriteGamePictures() {
     WriteHelicopter();
     WriteSummary();
     WriteOddOneOut();
+    WriteDomino();
     WriteMagnifier();
     WriteWords();
     WriteFeedbackSounds();

@@ -18,6 +18,7 @@ constexpr plat::TColor GradeMiddleColour = plat::RGB(128, 128, 128);
 constexpr plat::TColor GradeHighColour = plat::RGB(40, 190, 60);
 constexpr plat::TColor ButtonNormalColour = plat::RGB(90, 90, 90);
 constexpr plat::TColor OddBackgroundColour = plat::RGB(230, 200, 150);
+constexpr plat::TColor DominoBackgroundColour = plat::RGB(250, 235, 200);
 constexpr plat::TColor RingColour = plat::RGB(200, 60, 160);
 
 // The colour of the small picture of the catalogue's package i.
