@@ -10,6 +10,7 @@
 #include "core/CBlad.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
+#include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
@@ -146,6 +147,7 @@ TEST(GameFormConstructionTest, AMissingPictureFailsWithTheResourcesCode) {
                                      "G_heli_z.xji", "G_heli_pdz.xji"};
     // The Odd one out's background and its magnifier's ring.
     const char* oddOneOutFiles[] = {"mT_Nie_s.xji", "Ring_s.xji", "RingM_s.xji"};
+    const char* dominoFiles[] = {"mT_Dom_s.xji", "Ring_s.xji", "RingM_s.xji"};
     GameWorld world;
     auto expectFailure = [](auto make, const char* file) {
         const std::string path = std::string("Data/Intf/Spec/") + file;
@@ -165,6 +167,8 @@ TEST(GameFormConstructionTest, AMissingPictureFailsWithTheResourcesCode) {
         expectFailure([] { delete new TfmHelikopter(Application); }, file);
     for (const char* file : oddOneOutFiles)
         expectFailure([] { delete new TfmNiepasujacy(Application); }, file);
+    for (const char* file : dominoFiles)
+        expectFailure([] { delete new TfmDomino(Application); }, file);
 }
 
 }  // namespace
