@@ -129,11 +129,12 @@ void OpenBox(Surface& s, const TRect& box, Scale k) {
 Surface Domino(const Layout& l, const EmojiFont& emoji) {
     Surface s(l.Width, l.Height);
     const Scale k{l.Scale};
-    Wall(s, Rgb(255, 238, 200), Rgb(255, 249, 230), float(l.Box.Bottom) + k(20));
-    InkTitle(s, "Domino", float(l.Board.Left + l.Board.Right) / 2, k(120), int(k(44)));
+    const TRect board = l.Domino->Board.Rect(), box = l.Domino->Box.Rect();
+    Wall(s, Rgb(255, 238, 200), Rgb(255, 249, 230), float(box.Bottom) + k(20));
+    InkTitle(s, "Domino", float(board.Left + board.Right) / 2, k(120), int(k(44)));
     const int edge = int(k(3));
-    Panel(s, Grown(l.Board, edge), float(edge), kPage, Rgb(226, 178, 72), float(edge));
-    OpenBox(s, l.Box, k);
+    Panel(s, Grown(board, edge), float(edge), kPage, Rgb(226, 178, 72), float(edge));
+    OpenBox(s, box, k);
     Emoji(s, emoji, kPlant, k(700), k(530), k(80));
     return s;
 }

@@ -44,9 +44,7 @@ Layout Small() {
     l.AboutPage = &AboutLayouts.Small, l.LogoSize = {160, 80};
     l.Heli = &HelicopterLayouts.Small;
     l.Odd = &OddOneOutLayouts.Small;
-    l.Board = {80, 200, 638, 295}, l.Box = {130, 360, 571, 557};
-    l.BoxPlaces = {{{0, 0}, {150, 0}, {0, 100}, {150, 100}, {300, 0}, {300, 100}}};
-    l.DominoLeft = {17, 214}, l.DominoRight = {662, 214}, l.DominoStop = {720, 40}, l.DominoHint = {720, 120};
+    l.Domino = &DominoLayouts.Small;
     l.WordPicture = {274, 140}, l.WordPictureSize = {252, 280};
     l.SlotSize = 44, l.SlotsTop = 450;
     l.LabelHint = {720, 85}, l.LabelStop = {724, 160}, l.LabelNext = {720, 235}, l.LabelPrevious = {720, 310};
@@ -82,9 +80,7 @@ Layout Big() {
     l.AboutPage = &AboutLayouts.Big, l.LogoSize = {204, 80};
     l.Heli = &HelicopterLayouts.Big;
     l.Odd = &OddOneOutLayouts.Big;
-    l.Board = {102, 281, 816, 402}, l.Box = {184, 473, 730, 712};
-    l.BoxPlaces = {{{0, 0}, {190, 0}, {0, 130}, {190, 130}, {380, 0}, {380, 130}}};
-    l.DominoLeft = {25, 292}, l.DominoRight = {851, 292}, l.DominoStop = {922, 40}, l.DominoHint = {922, 120};
+    l.Domino = &DominoLayouts.Big;
     l.WordPicture = {348, 172}, l.WordPictureSize = {328, 364};
     l.SlotSize = 55, l.SlotsTop = 576;
     l.LabelHint = {922, 109}, l.LabelStop = {926, 205}, l.LabelNext = {922, 301}, l.LabelPrevious = {922, 397};

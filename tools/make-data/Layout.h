@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/AboutGeometry.h"
+#include "geometry/DominoGeometry.h"
 #include "geometry/HelicopterGeometry.h"
 #include "geometry/MessageGeometry.h"
 #include "geometry/OddOneOutGeometry.h"
@@ -56,10 +57,7 @@ struct Layout {
 
     const OddOneOutGeometry* Odd;
 
-    // Domino.
-    TRect Board, Box;
-    std::array<TPoint, 6> BoxPlaces;
-    TPoint DominoLeft, DominoRight, DominoStop, DominoHint;
+    const DominoGeometry* Domino;
 
     // Labelling.
     TPoint WordPicture;

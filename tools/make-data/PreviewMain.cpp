@@ -129,18 +129,19 @@ void Tile(PreviewScreen& s, const char* leftWord, const char* rightWord, int x, 
 }
 
 void Domino(PreviewScreen& s, const Layout& l) {
+    const DominoGeometry& g = *l.Domino;
     s.Plain(kSpecDir + "mT_Dom" + l.Suffix + ".xji", 0, 0);
-    Tile(s, "sum", "szachy", l.Board.Left, l.Board.Top);
-    Tile(s, "szopa", "zegar", l.Board.Left + 150, l.Board.Top);
+    Tile(s, "sum", "szachy", g.Board.X, g.Board.Y);
+    Tile(s, "szopa", "zegar", g.Board.X + 150, g.Board.Y);
     for (int k = 0; k < 3; ++k)
-        s.Frame({l.Board.Left + 300 + k, l.Board.Top + k, l.Board.Left + 440 - k, l.Board.Top + 95 - k}, plat::clRed);
+        s.Frame({g.Board.X + 300 + k, g.Board.Y + k, g.Board.X + 440 - k, g.Board.Y + 95 - k}, plat::clRed);
     const char* box[][2] = {{"zamek", "sanki"}, {"sep", "szelki"}, {"zab", "samochod"}, {"szampan", "zabawki"}};
     for (int i = 0; i < 4; ++i)
-        Tile(s, box[i][0], box[i][1], l.Box.Left + l.BoxPlaces[size_t(i)].x, l.Box.Top + l.BoxPlaces[size_t(i)].y);
-    s.Button("GD_Lewo", l.DominoLeft.x, l.DominoLeft.y);
-    s.Button("GD_Prawo", l.DominoRight.x, l.DominoRight.y);
-    s.Button("stop", l.DominoStop.x, l.DominoStop.y);
-    s.Button("pomoc", l.DominoHint.x, l.DominoHint.y);
+        Tile(s, box[i][0], box[i][1], g.Box.X + g.BoxPositions[size_t(i)].x, g.Box.Y + g.BoxPositions[size_t(i)].y);
+    s.Button("GD_Lewo", g.LeftArrow.x, g.LeftArrow.y);
+    s.Button("GD_Prawo", g.RightArrow.x, g.RightArrow.y);
+    s.Button("stop", g.StopButton().x, g.StopButton().y);
+    s.Button("pomoc", g.HintButton().x, g.HintButton().y);
 }
 
 void Slot(PreviewScreen& s, int x, int y, int size, bool filled) {

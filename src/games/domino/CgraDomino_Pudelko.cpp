@@ -32,7 +32,7 @@ int16_t CgraDomino_Pudelko::CodeAt(const int16_t*& cursor) const {
 }
 
 void CgraDomino_Pudelko::Fill(int16_t needed) {
-    const auto& positions = geometry::DominoFor(Display.LayoutMode).BoxPositions;
+    const auto& positions = DominoLayouts.For(Display.LayoutMode).BoxPositions;
     const int32_t r = RandomChoice(BoxCount);
     const int16_t* cursor = Categories;
     for (int32_t i = 0; i < BoxCount; ++i) {

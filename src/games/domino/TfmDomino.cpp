@@ -62,7 +62,7 @@ void TfmDomino::Build() {
         FormMouseUp(sender, button, shift, x, y);
     };
 
-    const geometry::DominoLayout& g = geometry::DominoFor(Display.LayoutMode);
+    const DominoGeometry& g = DominoLayouts.For(Display.LayoutMode);
     PlaceAtLayout();
     AttachBuffers();
     Board = std::make_unique<CgraDomino_Plansza>(Canvas(), Scene.get(), Background.get());
@@ -76,12 +76,11 @@ void TfmDomino::Build() {
     picture.LoadFromFile(g.BackgroundFile);
     DrawBackground(&picture);
 
-    const int buttonsLeft = geometry::DominoButtonsLeft(LayoutWidth);
     auto button = [this](const char* name, TPoint at, TAction* action) {
         return std::make_unique<CPrzyciskW>(this, name, Canvas(), Scene.get(), Background.get(), at.x, at.y, action);
     };
-    StopButton = button("stop", {buttonsLeft, geometry::DominoStopTop}, A_Stop);
-    HintButton = button("pomoc", {buttonsLeft, geometry::DominoHintTop}, A_Pomoc);
+    StopButton = button("stop", g.StopButton(), A_Stop);
+    HintButton = button("pomoc", g.HintButton(), A_Pomoc);
     LeftArrowButton = button("GD_Lewo", g.LeftArrow, A_Lewo);
     RightArrowButton = button("GD_Prawo", g.RightArrow, A_Prawo);
 }
