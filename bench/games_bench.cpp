@@ -4,6 +4,8 @@
 //   BM_HelicopterTick: one tick of the Helicopter game.
 //   BM_OddOneOutCardClick: a click on a card of the Odd one out game, enlarged and put back.
 //   BM_OddOneOutBoardChange: next or previous board, the whole scene rebuilt and copied.
+//   BM_DominoDragStep: a held Domino tile moved, what it uncovers put back from the scene.
+//   BM_DominoScrollStep: one step of the chain's eased scroll, the board's area repainted.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
+#include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "platform/sys/Clock.h"
@@ -120,6 +123,63 @@ void BM_OddOneOutBoardChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OddOneOutBoardChange)->Unit(benchmark::kMicrosecond);
+
+// Level 3 of s and z words, the game started but not shown, the board's window full of
+// chain tiles.
+TfmDomino* StartDomino(ProgramObjects& objects) {
+    objects.CreateCatalogue();
+    DominoSettings.Level = 3;
+    DominoSettings.Sounds = SoundS | SoundZ;
+    DominoSettings.Positions = PositionInitial;
+    WordCatalogue->SelectPackages(DominoSettings);
+    objects.CreateForms(forms::Domino);
+    fmDomino->CanStart();
+    fmDomino->A_NowaGra->Execute();
+    CgraDomino_Plansza& board = *fmDomino->Board;
+    for (int k = 1; k < 15; ++k) {
+        board.Tiles.Add(new CgraDomino_Klocek(k * board.Pitch, 0, WordCatalogue->PickOneFromCategory(),
+                                              WordCatalogue->PickOneFromCategory()));
+        board.NextPlace += board.Pitch;
+    }
+    board.Remaining = 1;
+    fmDomino->Redraw();
+    return fmDomino;
+}
+
+// The held tile walks to and fro over the board a few pixels at a time.
+void BM_DominoDragStep(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    TfmDomino* form = StartDomino(objects);
+    const CgraDomino_Klocek& tile = *form->Box->LastTile();
+    const int x0 = form->Box->AreaX + tile.Rect.Left + 35, y0 = form->Box->AreaY + tile.Rect.Top + 47;
+    form->FormMouseDown(nullptr, plat::mbLeft, 0, x0, y0);
+    int step = 0;
+    for (auto _ : state) {
+        const int phase = step++ % 120;
+        const int along = phase < 60 ? phase : 120 - phase;
+        form->FormMouseMove(nullptr, 0, x0 + 7 * along, y0 - 5 * along);
+    }
+    form->FormMouseUp(nullptr, plat::mbLeft, 0, x0, y0);
+}
+BENCHMARK(BM_DominoDragStep)->Unit(benchmark::kMicrosecond);
+
+// An arrow's scroll of six steps to and fro; `step` is the time of one of them.
+void BM_DominoScrollStep(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    TfmDomino* form = StartDomino(objects);
+    int direction = 1;
+    for (auto _ : state) {
+        form->Board->ScrollAnimated(direction * 180);
+        direction = -direction;
+    }
+    state.counters["step"] = benchmark::Counter(double(6 * state.iterations()),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DominoScrollStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
