@@ -47,9 +47,7 @@ void CgraDomino_Klocek::Offset(int32_t dx, int32_t dy) {
 }
 
 void CgraDomino_Klocek::MoveToClamped(int32_t x, int32_t y, const TRect& bounds) {
-    const int32_t left = std::clamp(x, bounds.Left, std::max(bounds.Left, bounds.Right));
-    const int32_t top = std::clamp(y, bounds.Top, std::max(bounds.Top, bounds.Bottom));
-    Offset(left - Rect.Left, top - Rect.Top);
+    Offset(std::clamp(x, bounds.Left, bounds.Right) - Rect.Left, std::clamp(y, bounds.Top, bounds.Bottom) - Rect.Top);
 }
 
 void CgraDomino_Klocek::Draw(TCanvas* canvas) const { DrawAt(canvas, 0, 0); }

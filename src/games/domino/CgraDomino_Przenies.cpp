@@ -54,8 +54,8 @@ void CgraDomino_Przenies::EndDrag(int32_t x, int32_t y, std::unique_ptr<CgraDomi
 
 void CgraDomino_Przenies::AnimateTileTo(CgraDomino_Klocek& tile, int32_t x, int32_t y, int32_t steps) {
     if (steps <= 0) return;
-    x = std::clamp(x, Bounds.Left, std::max(Bounds.Left, Bounds.Right));
-    y = std::clamp(y, Bounds.Top, std::max(Bounds.Top, Bounds.Bottom));
+    x = std::clamp(x, Bounds.Left, Bounds.Right);
+    y = std::clamp(y, Bounds.Top, Bounds.Bottom);
     CHamowanie easeX;
     CHamowanie easeY;
     easeX.Init(float(tile.Rect.Left), float(x), steps);
