@@ -3,21 +3,18 @@
 // input into the summary and the statistics file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "DominoHands.h"
 #include "GamesTestWorld.h"
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "games/domino/TfmDomino.h"
 #include "games/summary/TfmKoniecGry.h"
-#include "platform/gfx/ImageCodecs.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
@@ -114,30 +111,17 @@ protected:
     CgraDomino_Pudelko& Box() { return *fmDomino->Box; }
     CgraDomino_Przenies& Drag() { return *fmDomino->Drag; }
     static uint64_t Now() { return testenv::Clock().TickMs(); }
-    static bool SameCategory(const CSlowa::SPaczka* word, int16_t code) {
-        return CSlowa::SameCategory(word->Flags, CategoryFlags(code));
-    }
-    // The middle of one half (0 left, 1 right) of a box tile, in form coordinates.
-    TPoint HalfOf(const CgraDomino_Klocek& tile, int half) const {
-        return {areas.box.x + tile.Rect.Left + 35 + 70 * half, areas.box.y + tile.Rect.Top + 47};
-    }
-    // The half of a box tile whose word joins the chain when dropped, -1 for none.
-    int JoiningHalf(const CgraDomino_Klocek& tile) {
-        const int16_t needed = Board().NeededCode();
-        return SameCategory(tile.LeftWord, needed) ? 0 : SameCategory(tile.RightWord, needed) ? 1 : -1;
-    }
+    TPoint HalfOf(const CgraDomino_Klocek& tile, int half) const { return gamestest::HalfOf(areas.box, tile, half); }
+    int JoiningHalf(const CgraDomino_Klocek& tile) { return gamestest::JoiningHalf(Board(), tile); }
     // A box tile and a half that does not join the chain.
     std::pair<CgraDomino_Klocek*, int> WrongGrab() {
         for (auto* e = Box().Tiles.Head; e; e = e->Next)
             for (int half : {0, 1})
-                if (!SameCategory(half == 0 ? e->Data->LeftWord : e->Data->RightWord, Board().NeededCode()))
+                if (!OfCategory(half == 0 ? e->Data->LeftWord : e->Data->RightWord, Board().NeededCode()))
                     return {e->Data, half};
         return {nullptr, 0};
     }
-    // Where the cursor puts a tile held by the middle of its left half onto the next place.
-    TPoint OverNextPlace() {
-        return {areas.board.x - Board().ScrollOffset + Board().NextPlace + 35, areas.board.y + 47};
-    }
+    TPoint OverNextPlace() { return gamestest::OverNextPlace(areas.board, Board()); }
 
     // ---- hands on the handlers ----
     void Press(TPoint p, TMouseButton b = mbLeft) { fmDomino->FormMouseDown(nullptr, b, 0, p.x, p.y); }
@@ -155,15 +139,7 @@ protected:
     }
 
     // ---- hands on the screen ----
-    static TPoint OnScreen(TPoint p) { return {fmDomino->Left() + p.x, fmDomino->Top() + p.y}; }
-    static void ScreenDrag(TPoint from, TPoint to) {
-        const TPoint a = OnScreen(from), b = OnScreen(to);
-        testenv::Screen().Press(a.x, a.y);
-        testenv::Screen().MoveMouse(a.x, a.y - 30);
-        testenv::Screen().MoveMouse((a.x + b.x) / 2, (a.y + b.y) / 2);
-        testenv::Screen().MoveMouse(b.x, b.y);
-        testenv::Screen().Release(b.x, b.y);
-    }
+    static void ScreenDrag(TPoint from, TPoint to) { gamestest::ScreenDrag(*fmDomino, from, to); }
     static void ClickControl(const TControl& c) {
         const TForm* form = c.Parent();
         testenv::Screen().Click(form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2);
@@ -588,62 +564,5 @@ TEST_F(DominoGameTest, WithALevelOutsideTheTableStopSavesTheEmptyGameAsCompleted
     EXPECT_EQ(1, EntryAt(file, 0).Result);
     EXPECT_EQ(9, EntryAt(file, 0).Level);
 }
-
-// ---- pictures for the documentation ----
-
-// Taken on first use, before a test moves into its own folder.
-std::string PathFromEnvironment(const char* name) {
-    static const std::map<std::string, std::string> paths = [] {
-        std::map<std::string, std::string> found;
-        for (const char* key : {"GADULINKI_DATA", "GADULINKI_SCREENSHOTS"}) {
-            const char* value = std::getenv(key);
-            found[key] = value && *value ? std::filesystem::absolute(value).string() : "";
-        }
-        return found;
-    }();
-    return paths.at(name);
-}
-
-// A game with a chain of several tiles in each layout, from the program's generated Data
-// folder. Made by hand, not by the test run:
-//   GADULINKI_DATA=<build>/program/Data GADULINKI_SCREENSHOTS=docs games_tests --gtest_filter='*DominoScreenshot*'
-class DominoScreenshotTest : public DominoGameTest, public ::testing::WithParamInterface<TSize> {
-protected:
-    DominoScreenshotTest() : DominoGameTest(GetParam(), PathFromEnvironment("GADULINKI_DATA")) {}
-    static void Save(const std::string& name) {
-        const std::string path = PathFromEnvironment("GADULINKI_SCREENSHOTS") + "/" + name;
-        WriteWholeFile(path, EncodePng(testenv::Screen().Frame()));
-    }
-};
-
-TEST_P(DominoScreenshotTest, AChainOfSeveralTiles) {
-    if (PathFromEnvironment("GADULINKI_DATA").empty() || PathFromEnvironment("GADULINKI_SCREENSHOTS").empty())
-        GTEST_SKIP() << "set GADULINKI_DATA and GADULINKI_SCREENSHOTS to make the pictures";
-    const std::string layout = std::to_string(GetParam().cx) + "x" + std::to_string(GetParam().cy);
-    Choose(2, SoundS | SoundZ, PositionInitial);
-    ASSERT_TRUE(Prepare());
-    Randomize(11);
-    bool shot = false;
-    int turnsAfterTheDrags = 0;  // the loop presents the screen while it waits
-    Play([&] {
-        if (fmKoniecGry->Showing()) return;
-        if (shot) {
-            Key(VK_ESCAPE);
-            return;
-        }
-        if (Board().Remaining > 6) {
-            const CgraDomino_Klocek* tile = Box().FindTileWithCategory(Board().NeededCode());
-            ScreenDrag(HalfOf(*tile, JoiningHalf(*tile)), OverNextPlace());
-            return;
-        }
-        if (++turnsAfterTheDrags < 3) return;
-        Save("domino-" + layout + ".png");
-        shot = true;
-    });
-    EXPECT_TRUE(shot);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothLayouts, DominoScreenshotTest, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
-                         [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
 
 }  // namespace
