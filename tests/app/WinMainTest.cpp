@@ -10,6 +10,7 @@
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
 #include "app/WinMain.h"
+#include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
@@ -173,7 +174,7 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
     bool everyFormMade = false;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
-        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && FormKomunikat && FormOProgramie;
+        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
     };
     EXPECT_EQ(0, WinMain());
