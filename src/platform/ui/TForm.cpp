@@ -140,7 +140,18 @@ bool TForm::HitTest(int x, int y) const {
     return !region_ || region_->Contains(x, y);
 }
 
-void TForm::RemoveControl(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
+void TForm::SetActiveControl(TControl* control) {
+    if (control == activeControl_) return;
+    TControl* old = activeControl_;
+    activeControl_ = control;
+    if (old) old->Invalidate();
+    if (control) control->Invalidate();
+}
+
+void TForm::RemoveControl(TControl* c) {
+    if (c == activeControl_) activeControl_ = nullptr;
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
 
 TControl* TForm::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)

@@ -72,6 +72,10 @@ public:
     // Whether a client point is part of the window.
     bool HitTest(int x, int y) const;
 
+    // The control that gets the keyboard, or null: then the form's own key events do.
+    TControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TControl* control);
+
     const std::vector<TControl*>& Controls() const { return controls_; }
     // The topmost visible control at a client point, or null.
     TControl* ControlAt(int x, int y) const;
@@ -105,6 +109,7 @@ private:
     Surface surface_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;
+    TControl* activeControl_ = nullptr;
     TRect invalid_;
     HRGN region_;
     bool showing_ = false;
