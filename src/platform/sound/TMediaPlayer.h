@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Exceptions.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/ui/TComponent.h"
 #include "platform/ui/TForm.h"
