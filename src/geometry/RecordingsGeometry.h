@@ -1,6 +1,7 @@
 #pragma once
 // Where the recordings rows and the captions above them stand in each layout, relative
 // to the layout's top-left corner (the main window adds the centring offsets).
+#include "geometry/LayoutPair.h"
 #include "platform/Types.h"
 
 struct RecordingsGeometry {
@@ -26,10 +27,7 @@ struct RecordingsGeometry {
     constexpr int ArrowLeft() const { return DateLeft() + DateSize.cx + ArrowGap; }
 };
 
-inline constexpr RecordingsGeometry RecordingsSmall{600, 130, {229, 155}, {414, 155}};
-inline constexpr RecordingsGeometry RecordingsBig{768, 244, {329, 200}, {524, 200}};
-
-// The 800 x 600 layout is mode 2; every other mode takes the 1024 x 768 one.
-constexpr const RecordingsGeometry& RecordingsGeometryFor(int layoutMode) {
-    return layoutMode == 2 ? RecordingsSmall : RecordingsBig;
-}
+inline constexpr LayoutPair<RecordingsGeometry> RecordingsLayouts{
+    {600, 130, {229, 155}, {414, 155}},
+    {768, 244, {329, 200}, {524, 200}},
+};

@@ -132,7 +132,7 @@ int CNagData::GetSelectedRow() const {
 }
 
 void CNagData::MakeRow(int r, plat::TCanvas* canvas) {
-    const RecordingsGeometry& g = RecordingsGeometryFor(Display.LayoutMode);
+    const RecordingsGeometry& g = RecordingsLayouts.For(Display.LayoutMode);
     const int x0 = Display.OffsetX, top = Display.OffsetY + g.RowTop(r);
     const NagRec& record = Records[size_t(r)];
     Row& row = Rows[size_t(r)];
@@ -189,7 +189,7 @@ void CNagData::CreateRows(plat::TForm* form, plat::TCanvas* canvas, const PanelC
         throw CBlad(ErrNoResources);
     }
     FirstVisible = 0;
-    const RecordingsGeometry& g = RecordingsGeometryFor(Display.LayoutMode);
+    const RecordingsGeometry& g = RecordingsLayouts.For(Display.LayoutMode);
     const int x0 = Display.OffsetX, y0 = Display.OffsetY;
     if (panel.NameCaption) {
         panel.NameCaption->SetLeft(x0 + g.NameCaption.x);
