@@ -149,6 +149,7 @@ TEST_F(EditTest, DrawsItsBackgroundTextSelectionAndCaretOnlyWhileFocused) {
             if (pixels.At(x, y) == 0x000000) return true;
         return false;
     };
+    EXPECT_EQ(pixels.At(10, 10), 0x969CAAu);  // the frame
     EXPECT_EQ(pixels.At(11, 11), 0xFFFFFFu);
     edit.SetSelStart(0);
     EXPECT_FALSE(caretColumn(XOf(0)));
@@ -158,6 +159,29 @@ TEST_F(EditTest, DrawsItsBackgroundTextSelectionAndCaretOnlyWhileFocused) {
     edit.SetSelLength(2);
     form->Repaint();
     EXPECT_EQ(pixels.At(XOf(1), 14), 0x000080u);
+}
+
+// As a window of its own, the edit repaints itself: typing, the caret and focus changes
+// never run the form's paint, which only repaints what hiding the edit uncovers.
+TEST_F(EditTest, RepaintsItselfWithoutTheFormsPaint) {
+    int formPaints = 0;
+    form->OnPaint = [&](TObject*) { ++formPaints; };
+    form->Repaint();
+    formPaints = 0;
+    testenv::Screen().Click(20, 20);
+    Type("Ola");
+    Key(VK_LEFT);
+    form->SetActiveControl(nullptr);
+    Settle();
+    EXPECT_EQ(formPaints, 0);
+    int inked = 0;
+    for (int y = 10; y < 36; ++y)
+        for (int x = XOf(0); x < XOf(3); ++x) inked += form->Pixels().At(x, y) == 0x000000u;
+    EXPECT_GT(inked, 20);  // the typed text is on the window
+    edit.Hide();
+    Settle();
+    EXPECT_EQ(formPaints, 1);
+    EXPECT_EQ(form->UpdateRect(), TRect{});
 }
 
 TEST(StaticText, FillsItsBoxWithItsColourBehindTheText) {

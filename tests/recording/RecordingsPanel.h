@@ -1,8 +1,12 @@
 #pragma once
 // The recordings rows on a plain full-screen form standing in for the main window: its two
 // column captions, arrow buttons and scroll bar as the main window makes them, and the
-// list over a fresh current folder with the check, arrow and thumb pictures in it.
+// list over a fresh current folder with the check, arrow and thumb pictures in it (the
+// test's own, or those of a data set) and, if given, an index.
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "core/CDisplay.h"
 #include "kit/KitTestSupport.h"
@@ -22,11 +26,20 @@ inline void WriteRowPictures(const kittest::PictureFolder& folder) {
 
 class Panel {
 public:
-    explicit Panel(plat::TSize screen) {
+    explicit Panel(plat::TSize screen, const std::string& dataSet = "", const std::string& index = "") {
         testenv::Screen().SetScreenSize(screen);
         testenv::Screen().OnWait = nullptr;
         Display.Detect();
-        WriteRowPictures(folder);
+        if (dataSet.empty()) {
+            WriteRowPictures(folder);
+        } else {
+            std::filesystem::remove_all("Data");
+            std::filesystem::create_directory_symlink(dataSet, "Data");
+        }
+        if (!index.empty()) {
+            std::filesystem::create_directory("Nagrane");
+            std::ofstream("Nagrane/record.xtr", std::ios::binary) << index;
+        }
         form = kittest::MakeForm(plat::Bounds(0, 0, screen.cx, screen.cy));
         form->Color = plat::RGB(0, 0, 96);
         background = kittest::Solid(screen.cx, screen.cy, 0x000060);
@@ -57,12 +70,14 @@ public:
         plat::Application->ProcessMessages();
     }
 
+    // As the main window shows the panel: every repaint shows the rows again, which draws
+    // their checks over what it has painted.
     void Show() {
-        form->OnPaint = [this](plat::TObject*) { form->Canvas()->Draw(0, 0, background.get()); };
+        form->OnPaint = [this](plat::TObject*) {
+            form->Canvas()->Draw(0, 0, background.get());
+            list->ShowRows();
+        };
         form->Show();
-        kittest::Settle();
-        // The checks are drawn over what the form has painted, as the main window does.
-        list->ShowRows();
         kittest::Settle();
     }
 

@@ -119,7 +119,7 @@ bool TApplication::DispatchOne() {
 bool TApplication::PaintOne() {
     for (TForm* f : zOrder_) {
         // A form whose paint opened a nested loop is painted again once that paint is over.
-        if (!f->UpdateRect().IsEmpty() && !f->painting_) {
+        if (f->NeedsPaint() && !f->painting_) {
             Guarded([&] { f->Update(); });
             return true;
         }

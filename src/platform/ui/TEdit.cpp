@@ -167,8 +167,10 @@ void TEdit::Paint(TCanvas& canvas) {
     const TFont savedFont = canvas.Font;
     const std::optional<TRect> savedClip = canvas.Clip();
     canvas.SetClip(savedClip ? savedClip->Intersect(r) : r);
-    canvas.Brush = {Color, bsSolid, nullptr};
+    canvas.Brush = {clEditFrame, bsSolid, nullptr};
     canvas.FillRect(r);
+    canvas.Brush = {Color, bsSolid, nullptr};
+    canvas.FillRect(Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
     const int y = r.Top + (r.Height() - FontLineHeight(Font)) / 2;
     canvas.Font = Font;
     canvas.TextOut(r.Left + TextX(0), y, text_);

@@ -7,8 +7,9 @@ namespace plat {
 constexpr TColor clWindow = clWhite;
 constexpr TColor clHighlight = RGB(0, 0, 128);
 constexpr TColor clHighlightText = clWhite;
+constexpr TColor clEditFrame = RGB(150, 156, 170);
 
-// A one-line text entry. A press gives it the keyboard focus and puts the caret at the
+// A one-line text entry in a thin frame. A press gives it the keyboard focus and puts the caret at the
 // nearest character, a drag selects; typed text (UTF-8 from text input) replaces the
 // selection. Positions count characters, not bytes. Control characters are never taken
 // in, so the text stays one line.
@@ -32,6 +33,7 @@ public:
     void SetSelLength(int length);
     AnsiString SelText() const;
     bool Focused() const;
+    bool HasOwnWindow() const override { return true; }
 
 protected:
     void WndProc(TMessage& message) override;

@@ -59,12 +59,15 @@ public:
     int ModalResult = mrNone;
 
     void InvalidateRect(const TRect& r);
+    // A child with a window of its own is repainted alone.
+    void InvalidateWindow(TControl* control);
     void Invalidate() { InvalidateRect(Rect(0, 0, Width(), Height())); }
     // Paints the invalid area now.
     void Update();
     // Invalidates the whole form and paints it now.
     void Repaint();
     const TRect& UpdateRect() const { return invalid_; }
+    bool NeedsPaint() const { return !invalid_.IsEmpty() || !invalidWindows_.empty(); }
 
     // The window's region in client coordinates; null is the whole window.
     const HRGN& WindowRegion() const { return region_; }
@@ -102,6 +105,7 @@ private:
     void PlaceOnShow();
     void PaintNow();
     void PaintControls();
+    void PaintWindows();
     void DoClose();
     void SetShowing(bool showing);
 
@@ -110,6 +114,7 @@ private:
     TCanvas canvas_;
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
+    std::vector<TControl*> invalidWindows_;
     TRect invalid_;
     HRGN region_;
     bool showing_ = false;

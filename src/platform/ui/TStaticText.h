@@ -3,10 +3,12 @@
 
 namespace plat {
 
-// A text box with a background of its own colour; otherwise a label.
+// A text box with a background of its own colour and a window of its own; otherwise a
+// label.
 class TStaticText : public TLabel {
 public:
     explicit TStaticText(TComponent* owner) : TLabel(owner) { Transparent = false; }
+    bool HasOwnWindow() const override { return true; }
 };
 
 }  // namespace plat
