@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramFolder.h"
 #include "core/CDisplay.h"
 #include "platform/gfx/TBitmap.h"
 #include "platform/gfx/TCanvas.h"
@@ -16,25 +17,6 @@
 #include "recording/CNagData.h"
 
 namespace {
-
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        char name[] = "/tmp/gadulinki-bench-XXXXXX";
-        path_ = mkdtemp(name);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-        std::filesystem::create_directories("Data/Lib");
-    }
-    ~ProgramFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
 
 void WritePicture(const std::string& name, plat::TColor colour) {
     plat::TBitmap picture;
@@ -46,6 +28,7 @@ void WritePicture(const std::string& name, plat::TColor colour) {
 void BM_RecordingsScroll(benchmark::State& state) {
     plat::SetClock(std::make_unique<plat::VirtualClock>());
     ProgramFolder folder;
+    std::filesystem::create_directories("Data/Lib");
     WritePicture("S_CHBUT_D", plat::clBtnFace);
     WritePicture("S_CHBUT_A", plat::clLime);
     Display.Detect();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "SysTestFiles.h"
 #include "platform/Exceptions.h"
 #include "platform/sound/TMediaPlayer.h"
 #include "platform/sys/Paths.h"
@@ -12,21 +13,14 @@
 namespace plat {
 namespace {
 
-std::string Le(uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
-    return out;
-}
+using systest::Le;
+using systest::WriteBytes;
 
 // A wave file of mono 16-bit 22050 Hz with that many bytes of samples.
 std::string WaveFile(size_t sampleBytes) {
     return "RIFF" + Le(uint32_t(38 + sampleBytes), 4) + "WAVEfmt " + Le(18, 4) + Le(1, 2) + Le(1, 2) + Le(22050, 4) +
            Le(44100, 4) + Le(2, 2) + Le(16, 2) + Le(0, 2) + "data" + Le(uint32_t(sampleBytes), 4) +
            std::string(sampleBytes, '\x10');
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 class MediaPlayerTest : public ::testing::Test {
@@ -49,7 +43,7 @@ protected:
     }
 
     void OpenWave(size_t sampleBytes) {
-        Write("sound.wav", WaveFile(sampleBytes));
+        WriteBytes("sound.wav", WaveFile(sampleBytes));
         player.FileName = "sound.wav";
         player.Open();
     }
@@ -134,7 +128,7 @@ TEST_F(MediaPlayerTest, PlaysFromThePositionToTheEndAndReportsIt) {
 }
 
 TEST_F(MediaPlayerTest, WhatIsNotAWaveFileCannotBeOpened) {
-    Write("bad.wav", "RIFF....WAVEjunk");
+    WriteBytes("bad.wav", "RIFF....WAVEjunk");
     for (const char* name : {"bad.wav", "missing.wav", ""}) {
         player.FileName = name;
         EXPECT_THROW(player.Open(), EMCIDeviceError) << name;
