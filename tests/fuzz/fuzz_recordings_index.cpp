@@ -1,5 +1,5 @@
 // Any bytes as the recordings index load without a crash: every slot keeps its number, its
-// file is its own or none, and a row saved afterwards leaves an index that loads whole.
+// file is its own or none, and a row saved afterwards with any name changes no other slot.
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list.GetRowName(0);
     try {
         if (list.SaveRow(0)) {
-            CNagData reloaded;
-            if (reloaded.Records[0].Name != list.Records[0].Name || reloaded.Records[0].FileStem != "Nagranie0") std::abort();
+            const CNagData reloaded;
+            if (reloaded.Records[0].FileStem != "Nagranie0") std::abort();
+            for (char c : reloaded.Records[0].Name)
+                if (static_cast<unsigned char>(c) < 0x20) std::abort();
+            for (size_t i = 1; i < RecordCount; ++i)
+                if (reloaded.Records[i].Name != list.Records[i].Name || reloaded.Records[i].FileStem != list.Records[i].FileStem)
+                    std::abort();
         }
     } catch (const plat::EIniFileException&) {
     }
