@@ -73,12 +73,17 @@ int TEdit::TextX(int position) const {
     return kMargin - scroll_ + MeasureText(Font, text_.substr(0, ByteOffset(text_, position))).cx;
 }
 
-// The character boundary nearest to x (in the control's coordinates).
+// The character boundary nearest to x (in the control's coordinates); the boundaries lie
+// left to right, so a search halving the range finds it in a few measurements.
 int TEdit::CaretAt(int x) const {
-    int best = 0;
-    for (int p = 1; p <= Length(); ++p)
-        if (std::abs(TextX(p) - x) < std::abs(TextX(best) - x)) best = p;
-    return best;
+    int low = 0, high = Length();
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (TextX(mid) <= x) low = mid;
+        else high = mid - 1;
+    }
+    if (low < Length() && TextX(low + 1) - x < x - TextX(low)) ++low;
+    return low;
 }
 
 void TEdit::KeepCaretVisible() {
