@@ -1,14 +1,14 @@
 #include "recording/CNagData.h"
 
+#include <cctype>
+
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
 #include "geometry/RecordingsGeometry.h"
+#include "platform/gfx/TextRenderer.h"
 #include "platform/sys/Cp1250.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TIniFile.h"
-#include "platform/gfx/TextRenderer.h"
-
-#include <cctype>
 
 const char* const IndexFileName = "Nagrane\\record.xtr";
 const char* const RecordingsFolder = "Nagrane";
