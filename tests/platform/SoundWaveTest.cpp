@@ -13,11 +13,7 @@
 namespace plat {
 namespace {
 
-std::string Le(uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
-    return out;
-}
+using systest::Le;
 
 std::string Chunk(const std::string& id, const std::string& body, uint32_t declared) {
     return id + Le(declared, 4) + body + (body.size() % 2 ? std::string(1, '\0') : "");

@@ -198,5 +198,28 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFileAndValue) {
     EXPECT_EQ(ini.ReadInteger("DaneProgramu", "Position", 0), 1);
 }
 
+// Writes of one update reach the file in one replacement, or, failing, none of them do.
+TEST_F(IniFileTest, AnUpdateWritesAllItsValuesAtOnceOrNone) {
+    const std::string old = "[Nagranie0]\r\nNazwa=a\r\n";
+    TIniFile ini = Ini(old);
+    ini.BeginUpdate();
+    ini.WriteString("Nagranie0", "Nazwa", "b");
+    ini.WriteDate("Nagranie0", "Data", EncodeDate(2024, 2, 29));
+    EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(ini.ReadString("Nagranie0", "Nazwa", ""), "b");
+    ini.EndUpdate();
+    EXPECT_EQ(ReadBytes(Path()), "[Nagranie0]\r\nNazwa=b\r\nData=29.02.2024\r\n");
+    EXPECT_EQ(TIniFile(Path()).ReadDate("Nagranie0", "Data", 0), EncodeDate(2024, 2, 29));
+
+    ini.BeginUpdate();
+    ini.WriteString("Nagranie0", "Nazwa", std::string(200, 'c'));
+    {
+        systest::FileSizeLimit limit(50);
+        EXPECT_THROW(ini.EndUpdate(), EIniFileException);
+    }
+    EXPECT_EQ(ini.ReadString("Nagranie0", "Nazwa", ""), "b");
+    EXPECT_EQ(ReadBytes(Path()), "[Nagranie0]\r\nNazwa=b\r\nData=29.02.2024\r\n");
+}
+
 }  // namespace
 }  // namespace plat

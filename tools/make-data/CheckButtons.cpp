@@ -59,8 +59,9 @@ Surface OptionPicture(const Surface& page, const OptionButton& b, bool on, float
 }
 
 Surface RowCheckPicture(const Surface& page, TPoint at, bool on) {
-    Surface s = Crop(page, at.x, at.y, kRowCheck.cx, kRowCheck.cy);
-    const float w = float(kRowCheck.cx);
+    constexpr TSize size = RecordingsGeometry::CheckSize;
+    Surface s = Crop(page, at.x, at.y, size.cx, size.cy);
+    const float w = float(size.cx);
     Fill(s, RoundRect(2, 3, w - 1, w - 1, 6), kShadow, 0.3f);
     Fill(s, RoundRect(1, 1, w - 2, w - 2, 6), on ? kOnEdge : kOffEdge);
     Fill(s, RoundRect(3, 3, w - 4, w - 4, 4), on ? kOn : kOff);
@@ -82,7 +83,7 @@ void MakeCheckButtons(const DataFolder& out, const EmojiFont& emoji) {
     // One picture serves both layouts; the page is plain wherever the rows stand.
     const Layout& small = Layouts()[0];
     const Surface page = MainBackground(small, emoji);
-    const TPoint at{small.CheckLeft, small.RowTop};
+    const TPoint at{small.Rows->CheckLeft(), small.Rows->RowTop(0)};
     out.Library("S_CHBUT_D", RowCheckPicture(page, at, false));
     out.Library("S_CHBUT_A", RowCheckPicture(page, at, true));
 }

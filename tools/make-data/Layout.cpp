@@ -38,9 +38,8 @@ Layout Small() {
                         {120, 50}, {80, 50});
     l.About = {245, 515}, l.Exit = {345, 515}, l.Start = {435, 515};
     l.Record = {385, 428}, l.Play = {305, 428};
-    l.ArrowLeft = 521, l.ArrowUpTop = 144, l.ArrowDownTop = 432;
-    l.RowTop = 176, l.NumberLeft = 130, l.CheckLeft = 486;
-    l.NameCaption = {229, 155}, l.DateCaption = {414, 155};
+    l.ArrowUpTop = 144, l.ArrowDownTop = 432;
+    l.Rows = &RecordingsLayouts.Small;
     l.AboutPage = &AboutLayouts.Small, l.LogoSize = {160, 80};
     l.Heli = &HelicopterLayouts.Small;
     l.Odd = &OddOneOutLayouts.Small;
@@ -74,9 +73,8 @@ Layout Big() {
                         {150, 64}, {100, 64});
     l.About = {357, 659}, l.Exit = {457, 659}, l.Start = {547, 659};
     l.Record = {497, 548}, l.Play = {417, 548};
-    l.ArrowLeft = 635, l.ArrowUpTop = 188, l.ArrowDownTop = 476;
-    l.RowTop = 220, l.NumberLeft = 244, l.CheckLeft = 600;
-    l.NameCaption = {329, 200}, l.DateCaption = {524, 200};
+    l.ArrowUpTop = 188, l.ArrowDownTop = 476;
+    l.Rows = &RecordingsLayouts.Big;
     l.AboutPage = &AboutLayouts.Big, l.LogoSize = {204, 80};
     l.Heli = &HelicopterLayouts.Big;
     l.Odd = &OddOneOutLayouts.Big;

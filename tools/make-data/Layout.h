@@ -9,6 +9,7 @@
 #include "geometry/HelicopterGeometry.h"
 #include "geometry/MessageGeometry.h"
 #include "geometry/OddOneOutGeometry.h"
+#include "geometry/RecordingsGeometry.h"
 #include "platform/Types.h"
 
 namespace mkdata {
@@ -46,9 +47,8 @@ struct Layout {
     TSize CaptionSize;
     std::array<OptionButton, 10> Options;
     TPoint About, Exit, Start, Record, Play;
-    int ArrowLeft, ArrowUpTop, ArrowDownTop;
-    int RowTop, NumberLeft, CheckLeft;
-    TPoint NameCaption, DateCaption;
+    int ArrowUpTop, ArrowDownTop;
+    const RecordingsGeometry* Rows;
 
     const AboutGeometry* AboutPage;
     TSize LogoSize;  // the logo picture, which the about form takes at its own size
@@ -80,7 +80,6 @@ constexpr TSize kButton{70, 60};
 constexpr TSize kArrowButton{30, 30};
 constexpr TSize kDominoArrow{60, 66};
 constexpr TSize kScrollThumb{22, 11};
-constexpr TSize kRowCheck{26, 26};
 constexpr TSize kHelicopter{134, 70};
 constexpr TSize kSign{116, 44};
 constexpr TSize kSplash{600, 348};

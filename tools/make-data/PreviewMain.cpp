@@ -46,11 +46,12 @@ void Options(PreviewScreen& s, const Layout& l) {
 void Recordings(PreviewScreen& s, const Layout& l) {
     MainWindow(s, l, 5);
     const plat::TFont caption = ProgramFont(13), row = ProgramFont((11 * 96 + 36) / 72);
-    s.Text(caption, "Imię i Nazwisko", l.NameCaption.x, l.NameCaption.y);
-    s.Text(caption, "Data", l.DateCaption.x, l.DateCaption.y);
+    const RecordingsGeometry& g = *l.Rows;
+    s.Text(caption, "Imię i Nazwisko", g.NameCaption.x, g.NameCaption.y);
+    s.Text(caption, "Data", g.DateCaption.x, g.DateCaption.y);
     const char* names[] = {"Ala", "Kuba", "Zosia", "Staś"};
     for (int r = 0; r < 8; ++r) {
-        const int top = l.RowTop + 32 * r, nameLeft = l.NumberLeft + 26;
+        const int top = g.RowTop(r), nameLeft = g.NameLeft();
         s.RightAligned(row, std::to_string(r + 1) + ".", nameLeft, top);
         Fill(s.Pixels(), RoundRect(float(nameLeft), float(top), float(nameLeft + 220), float(top + 26), 0),
              Rgb(150, 156, 170));
@@ -62,11 +63,11 @@ void Recordings(PreviewScreen& s, const Layout& l) {
             s.Text(row, names[r], nameLeft + 4, top + 3);
             s.Text(row, "1" + std::to_string(r + 2) + ".05.2024", nameLeft + 227, top + 3);
         }
-        s.Plain(r == 1 ? "Lib:S_CHBUT_A" : "Lib:S_CHBUT_D", l.CheckLeft, top);
+        s.Plain(r == 1 ? "Lib:S_CHBUT_A" : "Lib:S_CHBUT_D", g.CheckLeft(), top);
     }
-    s.Button("up", l.ArrowLeft, l.ArrowUpTop);
-    s.Button("down", l.ArrowLeft, l.ArrowDownTop);
-    s.Masked("Lib:scroll_D", "Lib:scroll_M", l.ArrowLeft + 4, l.ArrowUpTop + 30 + 11);
+    s.Button("up", g.ArrowLeft(), l.ArrowUpTop);
+    s.Button("down", g.ArrowLeft(), l.ArrowDownTop);
+    s.Masked("Lib:scroll_D", "Lib:scroll_M", g.ArrowLeft() + 4, l.ArrowUpTop + 30 + 11);
     s.Button("rodtworz", l.Play.x, l.Play.y);
     s.Button("rrec", l.Record.x, l.Record.y);
 }

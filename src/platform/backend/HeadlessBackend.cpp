@@ -53,10 +53,11 @@ void HeadlessBackend::Click(int x, int y) {
     Release(x, y);
 }
 
-void HeadlessBackend::KeyDown(unsigned key) {
+void HeadlessBackend::KeyDown(unsigned key, unsigned modifiers) {
     InputEvent e;
     e.Kind = InputKind::KeyDown;
     e.Key = key;
+    e.Modifiers = modifiers;
     e.X = cursor_.x;
     e.Y = cursor_.y;
     Inject(e);

@@ -30,7 +30,7 @@ public:
     void Press(int x, int y, TMouseButton b = mbLeft);
     void Release(int x, int y, TMouseButton b = mbLeft);
     void Click(int x, int y);
-    void KeyDown(unsigned key);
+    void KeyDown(unsigned key, unsigned modifiers = 0);
     void Type(const AnsiString& text);
     void Wheel(int delta);
     bool HasPendingInput() const { return !queue_.empty(); }

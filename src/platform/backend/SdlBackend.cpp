@@ -28,11 +28,14 @@ unsigned VirtualKey(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_SPACE: return VK_SPACE;
-    case SDLK_BACKSPACE: return 8;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
     case SDLK_TAB: return 9;
-    case SDLK_LEFT: return 37;
+    case SDLK_LEFT: return VK_LEFT;
     case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
+    case SDLK_RIGHT: return VK_RIGHT;
     case SDLK_DOWN: return 40;
     default: return 0;
     }

@@ -197,7 +197,34 @@ void TIniFile::WriteString(const AnsiString& section, const AnsiString& key, con
     Update(section, key, StorableValue(value));
 }
 
-// Memory changes only once the file holds the change, so both always agree.
+TDateTime TIniFile::ReadDate(const AnsiString& section, const AnsiString& key, TDateTime defaultValue) const {
+    const TDateTime date = StrToDateOr0(ReadString(section, key, ""));
+    return date != 0 ? date : defaultValue;
+}
+
+void TIniFile::WriteDate(const AnsiString& section, const AnsiString& key, TDateTime value) {
+    Update(section, key, DateToStr(value));
+}
+
+void TIniFile::BeginUpdate() {
+    if (updating_) return;
+    savedLines_ = lines_;
+    updating_ = true;
+}
+
+void TIniFile::EndUpdate() {
+    if (!updating_) return;
+    updating_ = false;
+    try {
+        Save(lines_);
+    } catch (...) {
+        lines_ = std::move(savedLines_);
+        throw;
+    }
+}
+
+// Memory changes only once the file holds the change, so both always agree (an update
+// in progress writes at its end).
 void TIniFile::Update(const AnsiString& section, const AnsiString& key, const std::string& value) {
     const std::string sectionName = Utf8ToCp1250(section);
     const std::string keyName = Utf8ToCp1250(key);
@@ -211,7 +238,7 @@ void TIniFile::Update(const AnsiString& section, const AnsiString& key, const st
     } else {
         lines.insert(lines.begin() + std::ptrdiff_t(InsertionPoint(lines, *range)), keyName + "=" + value);
     }
-    Save(lines);
+    if (!updating_) Save(lines);
     lines_ = std::move(lines);
 }
 

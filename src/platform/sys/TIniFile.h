@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/sys/DateTime.h"
 
 namespace plat {
 
@@ -21,6 +22,16 @@ public:
     // Raise EIniFileException when the file cannot be written.
     void WriteInteger(const AnsiString& section, const AnsiString& key, int value);
     void WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value);
+    // Dates in the short date format; a missing value or one that is no date reads as
+    // the default.
+    TDateTime ReadDate(const AnsiString& section, const AnsiString& key, TDateTime defaultValue) const;
+    void WriteDate(const AnsiString& section, const AnsiString& key, TDateTime value);
+
+    // Writes between these two reach the file together, in one atomic replacement, so a
+    // failure or a crash leaves the file with all of them or none. If the file cannot be
+    // written, EndUpdate raises and the object forgets them too.
+    void BeginUpdate();
+    void EndUpdate();
 
     // Profile integer parsing alone: decimal, "0x"/"$" hexadecimal, else the default.
     static int ParseInteger(const AnsiString& text, int defaultValue);
@@ -34,6 +45,9 @@ private:
     // The file's lines as on disk: code page 1250, without line ends. Kept whole so that a
     // write changes only the line it concerns.
     std::vector<std::string> lines_;
+    // While an update runs: the lines as the file holds them.
+    std::vector<std::string> savedLines_;
+    bool updating_ = false;
 };
 
 }  // namespace plat

@@ -30,6 +30,8 @@ constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned CM_VISIBLECHANGED = 0xB00B;
 constexpr unsigned CM_MOUSEENTER = 0xB013;
 constexpr unsigned CM_MOUSELEAVE = 0xB014;
+// Typed text for the focused control: LParam points to the UTF-8 text (an AnsiString).
+constexpr unsigned LM_TEXTINPUT = 0xB400;
 
 constexpr intptr_t HTCAPTION = 2;
 
@@ -40,8 +42,14 @@ constexpr int MouseX(intptr_t lParam) { return int16_t(uint16_t(lParam & 0xFFFF)
 constexpr int MouseY(intptr_t lParam) { return int16_t(uint16_t((lParam >> 16) & 0xFFFF)); }
 
 // Virtual key codes used by the program.
+constexpr unsigned VK_BACK = 8;
 constexpr unsigned VK_RETURN = 13;
 constexpr unsigned VK_ESCAPE = 27;
 constexpr unsigned VK_SPACE = 32;
+constexpr unsigned VK_END = 35;
+constexpr unsigned VK_HOME = 36;
+constexpr unsigned VK_LEFT = 37;
+constexpr unsigned VK_RIGHT = 39;
+constexpr unsigned VK_DELETE = 46;
 
 }  // namespace plat

@@ -119,7 +119,7 @@ bool TApplication::DispatchOne() {
 bool TApplication::PaintOne() {
     for (TForm* f : zOrder_) {
         // A form whose paint opened a nested loop is painted again once that paint is over.
-        if (!f->UpdateRect().IsEmpty() && !f->painting_) {
+        if (f->NeedsPaint() && !f->painting_) {
             Guarded([&] { f->Update(); });
             return true;
         }
@@ -447,11 +447,18 @@ void TApplication::DispatchMouse(const InputEvent& e) {
 void TApplication::DispatchKey(const InputEvent& e) {
     TForm* form = !modalStack_.empty() ? modalStack_.back() : activeForm_;
     if (!form) return;
+    // A focused control takes the keys; the form's key events then see none of them.
+    TControl* focused = form->ActiveControl();
+    TControl* target = focused && focused->Visible() ? focused : form;
     if (e.Kind == InputKind::KeyDown) {
-        form->Perform(WM_KEYDOWN, e.Key, e.Modifiers);
+        target->Perform(WM_KEYDOWN, e.Key, e.Modifiers);
         // Keys that give a character without text input.
-        if (e.Key == VK_ESCAPE || e.Key == VK_RETURN || e.Key == 8 || e.Key == 9) form->Perform(WM_CHAR, e.Key);
+        if (e.Key == VK_ESCAPE || e.Key == VK_RETURN || e.Key == VK_BACK || e.Key == 9) target->Perform(WM_CHAR, e.Key);
     } else if (e.Kind == InputKind::Text) {
+        if (target != form) {
+            target->Perform(LM_TEXTINPUT, 0, reinterpret_cast<intptr_t>(&e.Text));
+            return;
+        }
         for (unsigned char c : e.Text)
             if (c < 0x80) form->Perform(WM_CHAR, c);
     }

@@ -35,7 +35,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (r == bounds_) return;
     if (parent_ && visible_) parent_->InvalidateRect(bounds_);
     bounds_ = r;
-    if (parent_ && visible_) parent_->InvalidateRect(bounds_);
+    if (parent_ && visible_) Invalidate();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -51,7 +51,9 @@ intptr_t TControl::Perform(unsigned msg, intptr_t wParam, intptr_t lParam) {
 }
 
 void TControl::Invalidate() {
-    if (parent_) parent_->InvalidateRect(bounds_);
+    if (!parent_) return;
+    if (HasOwnWindow()) parent_->InvalidateWindow(this);
+    else parent_->InvalidateRect(bounds_);
 }
 
 TCanvas* TControl::ParentCanvas() const { return parent_ ? parent_->Canvas() : nullptr; }
@@ -62,7 +64,9 @@ void TControl::WndProc(TMessage& message) {
         if (TCanvas* canvas = ParentCanvas()) Paint(*canvas);
         break;
     case CM_VISIBLECHANGED:
-        Invalidate();
+        // Hidden, a control of its own window uncovers its parent's area.
+        if (HasOwnWindow() && !visible_ && parent_) parent_->InvalidateRect(bounds_);
+        else Invalidate();
         break;
     default:
         if (message.Msg >= WM_MOUSEMOVE && message.Msg <= WM_MBUTTONDBLCLK) MouseMessage(message);

@@ -53,8 +53,12 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Asks the parent to repaint this control's area.
+    // Asks for this control's area to be repainted: by the parent, or, for a control with
+    // a window of its own, by the control alone.
     void Invalidate();
+    // A control with a window of its own (an edit, a static text) repaints itself without
+    // its parent's paint; its parent repaints only what it uncovers by hiding or moving.
+    virtual bool HasOwnWindow() const { return false; }
 
 protected:
     virtual void WndProc(TMessage& message);

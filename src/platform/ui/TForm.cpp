@@ -89,6 +89,11 @@ void TForm::InvalidateRect(const TRect& r) {
     invalid_ = invalid_.Union(r.Intersect(Rect(0, 0, Width(), Height())));
 }
 
+void TForm::InvalidateWindow(TControl* control) {
+    if (std::find(invalidWindows_.begin(), invalidWindows_.end(), control) == invalidWindows_.end())
+        invalidWindows_.push_back(control);
+}
+
 void TForm::Update() {
     if (showing_ && !painting_) PaintNow();
 }
@@ -99,6 +104,7 @@ void TForm::Repaint() {
 }
 
 void TForm::PaintNow() {
+    PaintWindows();
     if (invalid_.IsEmpty()) return;
     const TRect area = invalid_;
     invalid_ = {};
@@ -114,6 +120,21 @@ void TForm::PaintNow() {
     canvas_.SetClip(std::nullopt);
     painting_ = false;
     if (Application) Application->ScreenChanged(area.Offset(Left(), Top()));
+}
+
+// The children of their own windows that asked to be repainted, each alone.
+void TForm::PaintWindows() {
+    const std::vector<TControl*> windows = std::move(invalidWindows_);
+    invalidWindows_.clear();
+    for (TControl* c : windows) {
+        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end() || !c->Visible()) continue;
+        const TRect r = c->BoundsRect().Intersect(Rect(0, 0, Width(), Height()));
+        if (r.IsEmpty()) continue;
+        canvas_.SetClip(r);
+        c->Perform(WM_PAINT);
+        canvas_.SetClip(std::nullopt);
+        if (Application) Application->ScreenChanged(r.Offset(Left(), Top()));
+    }
 }
 
 void TForm::PaintControls() {
@@ -140,7 +161,19 @@ bool TForm::HitTest(int x, int y) const {
     return !region_ || region_->Contains(x, y);
 }
 
-void TForm::RemoveControl(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
+void TForm::SetActiveControl(TControl* control) {
+    if (control == activeControl_) return;
+    TControl* old = activeControl_;
+    activeControl_ = control;
+    if (old) old->Invalidate();
+    if (control) control->Invalidate();
+}
+
+void TForm::RemoveControl(TControl* c) {
+    if (c == activeControl_) activeControl_ = nullptr;
+    invalidWindows_.erase(std::remove(invalidWindows_.begin(), invalidWindows_.end(), c), invalidWindows_.end());
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
 
 TControl* TForm::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)

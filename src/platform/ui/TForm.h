@@ -59,18 +59,25 @@ public:
     int ModalResult = mrNone;
 
     void InvalidateRect(const TRect& r);
+    // A child with a window of its own is repainted alone.
+    void InvalidateWindow(TControl* control);
     void Invalidate() { InvalidateRect(Rect(0, 0, Width(), Height())); }
     // Paints the invalid area now.
     void Update();
     // Invalidates the whole form and paints it now.
     void Repaint();
     const TRect& UpdateRect() const { return invalid_; }
+    bool NeedsPaint() const { return !invalid_.IsEmpty() || !invalidWindows_.empty(); }
 
     // The window's region in client coordinates; null is the whole window.
     const HRGN& WindowRegion() const { return region_; }
     void SetRegion(HRGN region);
     // Whether a client point is part of the window.
     bool HitTest(int x, int y) const;
+
+    // The control that gets the keyboard, or null: then the form's own key events do.
+    TControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TControl* control);
 
     const std::vector<TControl*>& Controls() const { return controls_; }
     // The topmost visible control at a client point, or null.
@@ -98,6 +105,7 @@ private:
     void PlaceOnShow();
     void PaintNow();
     void PaintControls();
+    void PaintWindows();
     void DoClose();
     void SetShowing(bool showing);
 
@@ -105,6 +113,8 @@ private:
     Surface surface_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;
+    TControl* activeControl_ = nullptr;
+    std::vector<TControl*> invalidWindows_;
     TRect invalid_;
     HRGN region_;
     bool showing_ = false;
