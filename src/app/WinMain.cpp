@@ -37,6 +37,12 @@ void ActivateRunningInstance() {
                "Gadulinki Kwadro", MB_OK | MB_ICONERROR);
 }
 
+// A kill between writing a temporary and renaming it leaves the temporary behind. The
+// guard is held, so no write of this program is under way in these folders.
+void RemoveStaleTemporaries() {
+    for (const char* folder : {".", "Data", "Nagrane"}) plat::RemoveStaleTemporaries(folder);
+}
+
 // Splash, screen check, current folder and settings. False when the program must end.
 bool Prepare() {
     try {
@@ -46,6 +52,7 @@ bool Prepare() {
         if (CDisplay::IsScreenTooSmall()) throw CBlad(ErrScreenTooSmall);
         StartDirectory = GetCurrentDir();
         SetCurrentDir(ExeDir());
+        RemoveStaleTemporaries();
         if (!LoadSettings()) throw CBlad(ErrSettingsFile);
         return true;
     } catch (const CBlad& e) {

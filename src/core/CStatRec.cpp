@@ -1,6 +1,7 @@
 #include "core/CStatRec.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,6 +64,15 @@ void CutBack(int fd, off_t length) {
     [[maybe_unused]] const int result = ::ftruncate(fd, length);
 }
 
+// The header in one write over the start of what is there.
+template <size_t N>
+bool WriteHeaderOver(const plat::AnsiString& name, const std::array<uint8_t, N>& header) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = WriteWhole(fd, header) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
 }  // namespace
 
 std::array<uint8_t, CStatRec::SStatFileHeader::Size> CStatRec::SStatFileHeader::Bytes() const {
@@ -100,19 +110,17 @@ plat::AnsiString CStatRec::FileName() const {
     return "prgst" + std::to_string(ProgramNumber) + ".stt";
 }
 
-// A header that did not reach the file whole would shift every later entry, so a
-// partial file is removed rather than kept.
+// A file without its whole header would shift every entry appended to it, so the header
+// reaches the file with its creation, and a file left shorter than a header (which holds
+// no entry) gets it written again. Longer files stay exactly as they are.
 bool CStatRec::PrepareFile() {
     const plat::AnsiString name = FileName();
-    if (plat::FileExists(name)) return true;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return plat::FileExists(name);
-    const SStatFileHeader header{ProgramNumber, plat::TheClock().UtcNow()};
-    const bool written = WriteWhole(fd, header.Bytes());
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    ::unlink(name.c_str());
-    return false;
+    const std::array<uint8_t, SStatFileHeader::Size> header =
+        SStatFileHeader{ProgramNumber, plat::TheClock().UtcNow()}.Bytes();
+    if (!plat::FileExists(name) && plat::CreateFileWhole(name, std::string(header.begin(), header.end()))) return true;
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return size_t(st.st_size) >= header.size() || WriteHeaderOver(name, header);
 }
 
 void CStatRec::Start(int32_t gameId, CUstGry& settings) {

@@ -64,7 +64,8 @@ public:
     int32_t BadCount = 0;
 
     plat::AnsiString FileName() const;
-    // Creates the file with its header when it is missing; false when it is not there after.
+    // Creates the file with its header when it is missing, or writes the header into one
+    // too short to hold it; false when the file is not there with a header after.
     bool PrepareFile();
     void Start(int32_t gameId, CUstGry& settings);
     // Postpones the idle drop to IdleTimeoutMs after now, while a game is recorded.

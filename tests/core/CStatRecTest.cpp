@@ -82,15 +82,38 @@ TEST_F(CStatRecTest, NewFileGetsTheHeader) {
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\0\0\0", 4));
     EXPECT_EQ(TimeAt(bytes, 4), now);
     EXPECT_FALSE(store.Active);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "a temporary is left";
 }
 
-TEST_F(CStatRecTest, ExistingFileIsNeitherRewrittenNorInspected) {
-    coretest::WriteBytes(kFile, "abc");
-    CStatRec store(2, nullptr);
-    EXPECT_EQ(FileBytes(), "abc");
-    store.Start(GameIdDomino, DominoSettings);
-    ASSERT_TRUE(store.Save(1));
-    EXPECT_EQ(FileSize(), 3u + 44u);
+TEST_F(CStatRecTest, FileOfAHeaderOrMoreIsNeitherRewrittenNorInspected) {
+    // A header of another program's number, and one with a torn entry after it.
+    for (const std::string& old : {std::string(20, 'h'), std::string(20, 'h') + "torn entry"}) {
+        coretest::WriteBytes(kFile, old);
+        CStatRec store(2, nullptr);
+        EXPECT_EQ(FileBytes(), old);
+        store.Start(GameIdDomino, DominoSettings);
+        ASSERT_TRUE(store.Save(1));
+        EXPECT_EQ(FileSize(), old.size() + 44u);
+    }
+}
+
+// What a kill between creating the file and writing its header leaves: no entry, so the
+// header is written again and the next game's entry starts where entries begin.
+TEST_F(CStatRecTest, FileShorterThanAHeaderGetsTheHeaderAgain) {
+    for (const std::string& old : {std::string(), std::string("\x02\0\0\0\xea\x07\x0c", 7)}) {
+        coretest::WriteBytes(kFile, old);
+        const plat::SYSTEMTIME now = testenv::Clock().UtcNow();
+        CStatRec store(2, nullptr);
+        std::string bytes = FileBytes();
+        ASSERT_EQ(bytes.size(), 20u) << old.size() << " bytes before";
+        EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\0\0\0", 4));
+        EXPECT_EQ(TimeAt(bytes, 4), now);
+        store.Start(GameIdOddOneOut, OddOneOutSettings);
+        ASSERT_TRUE(store.Save(1));
+        bytes = FileBytes();
+        ASSERT_EQ(bytes.size(), 64u);
+        EXPECT_EQ(I32At(bytes, 20), GameIdOddOneOut);
+    }
 }
 
 TEST_F(CStatRecTest, SavedGameIsAppendedAsOnePackedEntry) {
@@ -244,7 +267,7 @@ TEST_F(CStatRecTest, ShortHeaderWriteRemovesThePartialFile) {
     } catch (const CBlad& e) {
         EXPECT_EQ(e.Code, ErrStatisticsFile);
     }
-    EXPECT_FALSE(std::filesystem::exists(kFile));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "a temporary or a partial file is left";
 }
 
 TEST_F(CStatRecTest, ShortEntryWriteIsCutBackSoLaterEntriesStayAligned) {

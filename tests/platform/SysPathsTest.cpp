@@ -113,5 +113,44 @@ TEST(WriteFileAtomically, KeepsTheAccessRightsOfTheFileItReplaces) {
     EXPECT_EQ(mode, std::filesystem::status(path).permissions());
 }
 
+TEST(CreateFileWhole, CreatesTheFileWithAllItsBytesAndNothingElse) {
+    TempDir dir;
+    const std::string path = dir.File("prgst2.stt");
+    EXPECT_TRUE(CreateFileWhole(path, std::string("\x02\0\0\0header", 10)));
+    EXPECT_EQ(ReadBytes(path), std::string("\x02\0\0\0header", 10));
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"prgst2.stt"});
+}
+
+TEST(CreateFileWhole, NeverReplacesAFileAndLeavesNothingWhenItFails) {
+    TempDir dir;
+    const std::string path = dir.File("prgst2.stt");
+    systest::WriteBytes(path, "old");
+    EXPECT_FALSE(CreateFileWhole(path, "new"));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_FALSE(CreateFileWhole(dir.File("missing/prgst2.stt"), "new"));
+    {
+        systest::FileSizeLimit limit(8);
+        EXPECT_FALSE(CreateFileWhole(dir.File("short.stt"), std::string(100, 'n')));
+    }
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"prgst2.stt"});
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyTheWritersOwnTemporaries) {
+    TempDir dir;
+    const std::vector<std::string> stale = {"data.ini.tmp4242-0", "record.xtr.tmp7-13", "Nagranie1.wav.tmp99-2"};
+    const std::vector<std::string> kept = {".tmp1-2",         "data.ini",          "data.ini.tmp",      "data.ini.tmp12-",
+                                           "data.ini.tmp-3",  "data.ini.tmpab-1",  "data.ini.tmp1-2.bak", "notes.tmp",
+                                           "prgst2.stt"};
+    for (const std::string& name : stale) systest::WriteBytes(dir.File(name), "x");
+    for (const std::string& name : kept) systest::WriteBytes(dir.File(name), "x");
+    std::filesystem::create_directory(dir.File("folder.tmp1-2"));
+    RemoveStaleTemporaries(dir.Path());
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder.tmp1-2");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(dir.Path()), expected);
+    RemoveStaleTemporaries(dir.File("missing"));
+}
+
 }  // namespace
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Exceptions.h"
 #include "platform/ui/Messages.h"
@@ -41,14 +42,27 @@ unsigned VirtualKey(SDL_Keycode k) {
     }
 }
 
+// Drivers SDL falls back to when no display answers: they show nothing to anyone.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Without a display there is nothing to show even an error on. It ends the program before
+// anything else (the single-instance guard, the files) has been touched.
+[[noreturn]] void EndWithoutDisplay(const char* why) {
+    std::fprintf(stderr, "gadulinki: no display: %s\n", why);
+    std::exit(1);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        // Without a display there is nothing to show even an error on.
-        std::fprintf(stderr, "gadulinki: no display: %s\n", SDL_GetError());
-        std::exit(1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) EndWithoutDisplay(SDL_GetError());
+    // Run unseen, the program would hold the guard and turn every later start away.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!(chosen && *chosen) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        EndWithoutDisplay("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) screen_ = {mode.w, mode.h};

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -42,10 +43,58 @@ int WriteAndSync(int fd, const std::string& bytes) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// A name beside `path` that no other writer in this process or another one uses.
+const char* const kTemporaryMark = ".tmp";
+
+// A name beside `path` that no other writer in this process or another one uses: the
+// name, the mark, the process id, a dash and a count.
 AnsiString TemporaryName(const AnsiString& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTemporaryName(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = name.substr(mark + std::strlen(kTemporaryMark));
+    const size_t dash = tail.find('-');
+    return dash != std::string::npos && AllDigits(tail.substr(0, dash)) && AllDigits(tail.substr(dash + 1));
+}
+
+// A file under no name in `dir`, or -1 where the file system has no such files.
+int OpenUnnamed(const AnsiString& dir) {
+#ifdef O_TMPFILE
+    return ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+#else
+    return -1;
+#endif
+}
+
+bool LinkUnnamed(int fd, const AnsiString& target) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool CloseChecked(int fd, bool ok) {
+    return ::close(fd) == 0 && ok;
+}
+
+bool CreateThroughUnnamed(int fd, const AnsiString& target, const std::string& bytes) {
+    const bool written = WriteAndSync(fd, bytes) == 0;
+    return CloseChecked(fd, written && LinkUnnamed(fd, target));
+}
+
+bool CreateThroughTemporary(const AnsiString& target, const std::string& bytes) {
+    const AnsiString temporary = TemporaryName(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = CloseChecked(fd, WriteAndSync(fd, bytes) == 0);
+    const bool linked = written && ::link(temporary.c_str(), target.c_str()) == 0;
+    ::unlink(temporary.c_str());
+    return linked;
 }
 
 // Makes the rename itself durable; a failure here does not undo the write.
@@ -119,6 +168,23 @@ void WriteFileAtomically(const AnsiString& path, const std::string& bytes) {
         throw EFOpenError("Cannot write file \"" + path + "\". " + std::strerror(error));
     }
     SyncDir(ParentDir(target));
+}
+
+bool CreateFileWhole(const AnsiString& path, const std::string& bytes) {
+    const AnsiString target = NativePath(path);
+    const int fd = OpenUnnamed(ParentDir(target));
+    const bool created = fd >= 0 ? CreateThroughUnnamed(fd, target, bytes) : CreateThroughTemporary(target, bytes);
+    if (created) SyncDir(ParentDir(target));
+    return created;
+}
+
+void RemoveStaleTemporaries(const AnsiString& dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator it(NativePath(dir), error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && IsTemporaryName(it->path().filename().string())) fs::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace plat

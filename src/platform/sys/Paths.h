@@ -18,5 +18,12 @@ bool ReadFileBytes(const AnsiString& path, std::string& bytes);
 // Writes a whole file through a temporary file and a rename, so that a failure never
 // leaves a half-written file in place. Raises EFOpenError on failure.
 void WriteFileAtomically(const AnsiString& path, const std::string& bytes);
+// Creates a file holding `bytes` only when no file is there: written and synced under no
+// name (or a temporary one) and linked into place whole, so it never exists with less.
+// False when it was not created, also when a file was there already.
+bool CreateFileWhole(const AnsiString& path, const std::string& bytes);
+// Removes what a write killed before its rename left in `dir`: the files named as the
+// temporaries of the two writers above, and nothing else. Only while none of them runs.
+void RemoveStaleTemporaries(const AnsiString& dir);
 
 }  // namespace plat

@@ -2,11 +2,11 @@
 // A profile (ini) file with the Windows profile semantics: case-insensitive sections and
 // keys, values trimmed, one pair of surrounding quotes removed, integers in decimal or
 // hexadecimal ("0x" or "$"), defaults for missing keys and non-numbers. The file is
-// code page 1250 on disk. Every write updates the file at once, atomically.
-#include <vector>
-
+// code page 1250 on disk and parsed once, when the object is made. Every write updates
+// the file at once, atomically.
 #include "platform/Types.h"
 #include "platform/sys/DateTime.h"
+#include "platform/sys/IniDocument.h"
 
 namespace plat {
 
@@ -38,15 +38,15 @@ public:
 
 private:
     void Load();
-    void Save(const std::vector<std::string>& lines) const;
-    void Update(const AnsiString& section, const AnsiString& key, const std::string& value);
+    void Save(const IniDocument& document) const;
+    void Update(const AnsiString& section, const AnsiString& key, const AnsiString& value);
 
     AnsiString fileName_;
-    // The file's lines as on disk: code page 1250, without line ends. Kept whole so that a
-    // write changes only the line it concerns.
-    std::vector<std::string> lines_;
-    // While an update runs: the lines as the file holds them.
-    std::vector<std::string> savedLines_;
+    // The file as read once at opening, kept whole so that a write changes only the line
+    // it concerns.
+    IniDocument document_;
+    // While an update runs: the file as it holds them.
+    IniDocument savedDocument_;
     bool updating_ = false;
 };
 
