@@ -1,35 +1,44 @@
 #include "platform/sys/IniDocument.h"
 
+#include <string_view>
+
 namespace plat {
 
 namespace {
 
 constexpr const char* kBlanks = " \t\v\f\r\n";
 
-std::string Lowered(std::string s) {
-    for (char& c : s) {
+std::string Lowered(std::string_view s) {
+    std::string lowered(s);
+    for (char& c : lowered) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     }
-    return s;
+    return lowered;
 }
 
-// One line of a profile file, as the profile reader sees it.
+std::string_view TrimView(std::string_view s) {
+    const size_t begin = s.find_first_not_of(kBlanks);
+    if (begin == std::string_view::npos) return {};
+    return s.substr(begin, s.find_last_not_of(kBlanks) + 1 - begin);
+}
+
+// One line of a profile file, as the profile reader sees it; views into the line.
 struct ParsedLine {
     enum Kind { Other, Header, Entry } kind = Other;
-    std::string name;   // the section's or the key's
-    std::string value;  // an entry's, trimmed
+    std::string_view name;   // the section's or the key's
+    std::string_view value;  // an entry's, trimmed
 };
 
-ParsedLine ParseLine(const std::string& raw) {
-    const std::string line = IniDocument::Trim(raw);
+ParsedLine ParseLine(std::string_view raw) {
+    const std::string_view line = TrimView(raw);
     if (line.empty() || line[0] == ';') return {};
     const size_t close = line.rfind(']');
-    if (line[0] == '[' && close != std::string::npos) {
-        return {ParsedLine::Header, IniDocument::Trim(line.substr(1, close - 1)), {}};
+    if (line[0] == '[' && close != std::string_view::npos) {
+        return {ParsedLine::Header, TrimView(line.substr(1, close - 1)), {}};
     }
     const size_t equals = line.find('=');
-    if (equals == std::string::npos) return {};
-    return {ParsedLine::Entry, IniDocument::Trim(line.substr(0, equals)), IniDocument::Trim(line.substr(equals + 1))};
+    if (equals == std::string_view::npos) return {};
+    return {ParsedLine::Entry, TrimView(line.substr(0, equals)), TrimView(line.substr(equals + 1))};
 }
 
 std::string WithoutControls(const std::string& value) {
@@ -60,13 +69,13 @@ void IniDocument::Index() {
     sections_.clear();
     Section* current = nullptr;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        ParsedLine parsed = ParseLine(lines_[i]);
+        const ParsedLine parsed = ParseLine(lines_[i]);
         if (parsed.kind == ParsedLine::Header) {
             if (current) current->end = i;
             const auto [at, added] = sections_.try_emplace(Lowered(parsed.name), Section{i, i + 1, {}});
             current = added ? &at->second : nullptr;
         } else if (parsed.kind == ParsedLine::Entry && current) {
-            current->entries.try_emplace(Lowered(parsed.name), Section::Entry{i, std::move(parsed.value)});
+            current->entries.try_emplace(Lowered(parsed.name), Section::Entry{i, std::string(parsed.value)});
         }
     }
     if (current) current->end = lines_.size();
@@ -98,7 +107,7 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
         lines_.push_back(key + "=" + stored);
     } else if (const auto entry = found->entries.find(Lowered(key)); entry != found->entries.end()) {
         const size_t line = entry->second.line;
-        lines_[line] = ParseLine(lines_[line]).name + "=" + stored;
+        lines_[line] = std::string(ParseLine(lines_[line]).name) + "=" + stored;
     } else {
         // A new key goes after the last entry of its section, or right after its header.
         size_t at = found->header + 1;
@@ -111,9 +120,7 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
 }
 
 std::string IniDocument::Trim(const std::string& s) {
-    const size_t begin = s.find_first_not_of(kBlanks);
-    if (begin == std::string::npos) return {};
-    return s.substr(begin, s.find_last_not_of(kBlanks) + 1 - begin);
+    return std::string(TrimView(s));
 }
 
 std::string IniDocument::Content() const {
