@@ -73,3 +73,14 @@ screenshot() { import -window root "$1" 2>/dev/null || true; }
 export SDL_AUDIODRIVER=dummy
 export GADULINKI_NO_AUDIO=1
 trap 'stop_x; [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null; true' EXIT
+
+# start_and_end FOLDER: starts the program there, waits until its start-up has written the
+# statistics file's header and the splash has gone, and ends it with Esc (status 0).
+start_and_end() {
+  "$1/gadulinki" &
+  APP_PID=$!
+  wait_for 10 header_written "$1/prgst2.stt" || fail "start-up wrote no statistics header"
+  sleep 2.5
+  ends_with_key Escape Esc
+}
+header_written() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge 20 ]; }
