@@ -6,17 +6,21 @@ source "$here/lib.sh"
 SOURCE=$1
 hex() { od -An -tx1 "$1" | tr -d ' \n'; }
 
-# --- no display and no video driver chosen: a line on stderr, status 1, nothing made ---
+# --- no usable display and no video driver chosen: a line on stderr, status 1, nothing made ---
 fresh_program "$SOURCE"
-start=$(date +%s%N)
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$PROGRAM/gadulinki" 2>"$PROGRAM/stderr" || status=$?
-elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-[ "$status" = 1 ] || fail "without a display the program ended with $status"
-[ "$elapsed_ms" -le 2000 ] || fail "without a display the program took $elapsed_ms ms to end"
-grep -q "display" "$PROGRAM/stderr" || fail "nothing on stderr says why: $(cat "$PROGRAM/stderr")"
-[ ! -e "$PROGRAM/Data/data.ini" ] && [ ! -e "$PROGRAM/prgst2.stt" ] || fail "files were made without a display"
-pass "no display: status 1 in $elapsed_ms ms, '$(grep display "$PROGRAM/stderr")'"
+for display in none :987; do
+  if [ "$display" = none ]; then display_env=(-u DISPLAY); else display_env=(DISPLAY=$display); fi
+  start=$(date +%s%N)
+  status=0
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${display_env[@]}" timeout 10 "$PROGRAM/gadulinki" 2>"$PROGRAM/stderr" ||
+    status=$?
+  elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ "$status" = 1 ] || fail "display $display: the program ended with $status"
+  [ "$elapsed_ms" -le 2000 ] || fail "display $display: the program took $elapsed_ms ms to end"
+  grep -q "display" "$PROGRAM/stderr" || fail "display $display: nothing on stderr says why: $(cat "$PROGRAM/stderr")"
+  [ ! -e "$PROGRAM/Data/data.ini" ] && [ ! -e "$PROGRAM/prgst2.stt" ] || fail "display $display: files were made"
+  pass "display $display: status 1 in $elapsed_ms ms, '$(grep display "$PROGRAM/stderr")'"
+done
 # It held no guard: a start with a display works.
 start_x 1024 768
 start_and_end "$PROGRAM"

@@ -64,7 +64,8 @@ bool IsTemporaryName(const std::string& name) {
     return dash != std::string::npos && AllDigits(tail.substr(0, dash)) && AllDigits(tail.substr(dash + 1));
 }
 
-// A file under no name in `dir`, or -1 where the file system has no such files.
+// A file under no name in `dir`, or -1 (a file system without such files among the reasons),
+// after which the named way is tried.
 int OpenUnnamed(const AnsiString& dir) {
 #ifdef O_TMPFILE
     return ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
