@@ -6,6 +6,7 @@
 //   BM_OddOneOutBoardChange: next or previous board, the whole scene rebuilt and copied.
 //   BM_DominoDragStep: a held Domino tile moved, what it uncovers put back from the scene.
 //   BM_DominoScrollStep: one step of the chain's eased scroll, the board's area repainted.
+//   BM_LabellingDragStep: a held letter tile moved after the cursor, its old place put back.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +22,9 @@
 #include "core/CUstGry.h"
 #include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 
@@ -180,6 +183,35 @@ void BM_DominoScrollStep(benchmark::State& state) {
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DominoScrollStep)->Unit(benchmark::kMicrosecond);
+
+// The cursor walks a pressed tile of a level-2 word to and fro a few pixels at a time.
+void BM_LabellingDragStep(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    objects.CreateCatalogue();
+    LabellingSettings.Level = 2;
+    LabellingSettings.Sounds = ContrastS | SoundS;
+    LabellingSettings.Positions = PositionInitial;
+    WordCatalogue->SelectPackages(LabellingSettings);
+    objects.CreateForms(forms::Summary | forms::Labelling);
+    fmPodpisywanie->A_NowaGra->Execute();
+    CPrzGloska& tile = *LabellingGame->Letters.front();
+    const int x0 = tile.X + 20, y0 = tile.Y + 20;
+    tile.ImageMouseDown(nullptr, plat::mbLeft, plat::ssLeft, 20, 20);
+    plat::HeadlessBackend& screen = *plat::Headless();
+    int step = 0;
+    for (auto _ : state) {
+        const int phase = step++ % 120;
+        const int along = phase < 60 ? phase : 120 - phase;
+        screen.MoveMouse(x0 + 6 * along, y0 + 3 * along);
+        plat::InputEvent taken;
+        screen.PollEvent(taken);  // where the cursor now is
+        tile.ImageMouseMove(nullptr, plat::ssLeft, 0, 0);
+    }
+    tile.ImageMouseUp(nullptr, plat::mbLeft, 0, 0, 0);
+}
+BENCHMARK(BM_LabellingDragStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

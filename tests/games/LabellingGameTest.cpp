@@ -198,8 +198,10 @@ TEST_P(LabellingLayout, ScatteredTilesKeepApartInTheLeftColumnAndTheBottomBand) 
             EXPECT_GE(x, 10);
             EXPECT_LE(x, y < H() - H() / 5 ? W() / 5 + 9 : W() - 66) << x << "," << y;
             EXPECT_EQ(TPoint(x, y), TPoint(tile->Image->Left(), tile->Image->Top()));
-            for (const auto& other : game.Letters)
-                if (other != tile) EXPECT_TRUE(std::abs(x - other->X) >= 65 || std::abs(y - other->Y) >= 65);
+            for (const auto& other : game.Letters) {
+                if (other == tile) continue;
+                EXPECT_TRUE(std::abs(x - other->X) >= 65 || std::abs(y - other->Y) >= 65);
+            }
         }
     }
 }
@@ -322,8 +324,9 @@ TEST_P(LabellingPictureClick, OnASolvedWordsPictureMakesItUnsolvedAgain) {
     Settle();
     EXPECT_EQ(!GetParam().unsolves, Game().IsWordSolved());
     EXPECT_EQ(GetParam().unsolves, fmPodpisywanie->HintButton->GetImage()->Visible());
-    if (GetParam().unsolves)
+    if (GetParam().unsolves) {
         for (const auto& slot : Game().Slots) EXPECT_TRUE(slot->IsEmpty());
+    }
 }
 
 // The mask is the picture's size, 328 x 364; its edges are outside.
@@ -516,8 +519,11 @@ TEST_P(LabellingQueuedInput, WaitsUntilTheRightAnswersHandlerHasReturned) {
     };
     DragTile(*fmPodpisywanie, *tile, {Slot(last).X, Slot(last).Y});
     Settle();
-    if (summary.Shown) EXPECT_EQ(1, EntryAt(world.StatisticsFile(), 0).Good);
-    else EXPECT_EQ(1, GameStatistics->GoodCount);
+    if (summary.Shown) {
+        EXPECT_EQ(1, EntryAt(world.StatisticsFile(), 0).Good);
+    } else {
+        EXPECT_EQ(1, GameStatistics->GoodCount);
+    }
     EXPECT_EQ(GetParam().wordAfter, Game().Current) << GetParam().what;
 }
 

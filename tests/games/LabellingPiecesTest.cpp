@@ -98,7 +98,9 @@ TEST_P(LabellingNoDrag, OnlyTheLeftButtonAloneDragsAndAPlacedTileComesBack) {
     MoveWith({grab.x + 120, grab.y - 150}, GetParam().modifiers);
     Settle();
     EXPECT_EQ(TPoint(Slot(0).X, Slot(0).Y), TPoint(tile->X, tile->Y)) << GetParam().what;
-    if (GetParam().button == mbRight) EXPECT_EQ(tile, Slot(0).GetAttached()) << "a right press took it out";
+    if (GetParam().button == mbRight) {
+        EXPECT_EQ(tile, Slot(0).GetAttached()) << "a right press took it out";
+    }
     if (GetParam().rightToo) testenv::Screen().Release(grab.x + 120, grab.y - 150, mbRight);
     testenv::Screen().Release(grab.x + 120, grab.y - 150, GetParam().button);
     Settle();
