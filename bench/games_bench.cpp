@@ -63,15 +63,20 @@ bool Prepare(benchmark::State& state) {
     return false;
 }
 
+// The game's settings at the words' initial position, and the catalogue's pool by them.
+void Choose(CUstGry& settings, int level, int sounds) {
+    settings.Level = int16_t(level);
+    settings.Sounds = int16_t(sounds);
+    settings.Positions = PositionInitial;
+    WordCatalogue->SelectPackages(settings);
+}
+
 void BM_HelicopterTick(benchmark::State& state) {
     ProgramFolder folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();
-    HelicopterSettings.Level = 3;
-    HelicopterSettings.Sounds = SoundS | SoundZ;
-    HelicopterSettings.Positions = PositionInitial;
-    WordCatalogue->SelectPackages(HelicopterSettings);
+    Choose(HelicopterSettings, 3, SoundS | SoundZ);
 
     objects.CreateForms(forms::Helicopter);
     TfmHelikopter* form = fmHelikopter;
@@ -131,10 +136,7 @@ BENCHMARK(BM_OddOneOutBoardChange)->Unit(benchmark::kMicrosecond);
 // chain tiles.
 TfmDomino* StartDomino(ProgramObjects& objects) {
     objects.CreateCatalogue();
-    DominoSettings.Level = 3;
-    DominoSettings.Sounds = SoundS | SoundZ;
-    DominoSettings.Positions = PositionInitial;
-    WordCatalogue->SelectPackages(DominoSettings);
+    Choose(DominoSettings, 3, SoundS | SoundZ);
     objects.CreateForms(forms::Domino);
     fmDomino->CanStart();
     fmDomino->A_NowaGra->Execute();
@@ -190,10 +192,7 @@ void BM_LabellingDragStep(benchmark::State& state) {
     if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();
-    LabellingSettings.Level = 2;
-    LabellingSettings.Sounds = ContrastS | SoundS;
-    LabellingSettings.Positions = PositionInitial;
-    WordCatalogue->SelectPackages(LabellingSettings);
+    Choose(LabellingSettings, 2, ContrastS | SoundS);
     objects.CreateForms(forms::Summary | forms::Labelling);
     fmPodpisywanie->A_NowaGra->Execute();
     CPrzGloska& tile = *LabellingGame->Letters.front();
