@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "geometry/MainGeometry.h"
 #include "platform/sys/Paths.h"
@@ -402,7 +403,7 @@ void TFormMain::A_StartExecute(TObject*) {
 
 void TFormMain::RunLabelling() {
     WordCatalogue->SelectPackages(LabellingSettings);
-    if (WordCatalogue->PoolCount() < 5 * LabellingSettings.Level) ShowMessage(MsgMoreSoundsOrPositions);
+    Launch(TfmPodpisywanie::CanStart(), fmPodpisywanie);
 }
 
 void TFormMain::RunDomino() {

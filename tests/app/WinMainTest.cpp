@@ -12,6 +12,7 @@
 #include "core/CUstGry.h"
 #include "app/WinMain.h"
 #include "games/domino/TfmDomino.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
@@ -187,7 +188,8 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
     bool everyFormMade = false;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
-        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && FormKomunikat && FormOProgramie;
+        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && fmPodpisywanie &&
+                        FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
     };
     EXPECT_EQ(0, WinMain());

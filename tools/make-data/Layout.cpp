@@ -34,11 +34,8 @@ Layout Small() {
     l.Heli = &HelicopterLayouts.Small;
     l.Odd = &OddOneOutLayouts.Small;
     l.Domino = &DominoLayouts.Small;
-    l.WordPicture = {274, 140}, l.WordPictureSize = {252, 280};
-    l.SlotSize = 44, l.SlotsTop = 450;
-    l.LabelHint = {720, 85}, l.LabelStop = {724, 160}, l.LabelNext = {720, 235}, l.LabelPrevious = {720, 310};
+    l.Labelling = &LabellingLayouts.Small;
     l.MagnifiedWord = {100, 135}, l.RingSize = {200, 200}, l.RingWindow = 170;
-    l.LetterTile = 44;
     return l;
 }
 
@@ -56,11 +53,8 @@ Layout Big() {
     l.Heli = &HelicopterLayouts.Big;
     l.Odd = &OddOneOutLayouts.Big;
     l.Domino = &DominoLayouts.Big;
-    l.WordPicture = {348, 172}, l.WordPictureSize = {328, 364};
-    l.SlotSize = 55, l.SlotsTop = 576;
-    l.LabelHint = {922, 109}, l.LabelStop = {926, 205}, l.LabelNext = {922, 301}, l.LabelPrevious = {922, 397};
+    l.Labelling = &LabellingLayouts.Big;
     l.MagnifiedWord = {128, 174}, l.RingSize = {256, 256}, l.RingWindow = 218;
-    l.LetterTile = 55;
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/AboutGeometry.h"
 #include "geometry/DominoGeometry.h"
 #include "geometry/HelicopterGeometry.h"
+#include "geometry/LabellingGeometry.h"
 #include "geometry/MainGeometry.h"
 #include "geometry/MessageGeometry.h"
 #include "geometry/OddOneOutGeometry.h"
@@ -52,17 +53,12 @@ struct Layout {
 
     const DominoGeometry* Domino;
 
-    // Labelling.
-    TPoint WordPicture;
-    TSize WordPictureSize;
-    int SlotSize, SlotsTop;
-    TPoint LabelHint, LabelStop, LabelNext, LabelPrevious;
+    const LabellingGeometry* Labelling;
 
     // Word pictures.
     TSize MagnifiedWord;  // "_ms" / "_mb"
     TSize RingSize;
     int RingWindow;  // diameter of the ring's clear window
-    int LetterTile;  // side of a letter tile
 };
 
 const std::array<Layout, 2>& Layouts();

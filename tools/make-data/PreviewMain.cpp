@@ -156,11 +156,12 @@ void Slot(PreviewScreen& s, int x, int y, int size, bool filled) {
 
 void Labelling(PreviewScreen& s, const Layout& l) {
     s.Plain(kSpecDir + "mT_Pod_" + l.Letter + "1.xji", 0, 0);
-    s.Masked("Bio/zamek_up" + l.Letter + ".xji", "Bio/_matr_up" + l.Letter + ".xji", l.WordPicture.x, l.WordPicture.y);
-    const int n = 5, x0 = l.Width / 2 - 30 * n, y = l.Height - l.Height / 4;
-    for (int i = 0; i < n; ++i) Slot(s, x0 + i * (l.SlotSize + 15), y, l.SlotSize, i < 2);
+    const LabellingGeometry& g = *l.Labelling;
+    s.Masked("Bio/zamek_up" + l.Letter + ".xji", "Bio/_matr_up" + l.Letter + ".xji", g.WordPicture.x, g.WordPicture.y);
+    const int n = 5, x0 = g.SlotsLeft(n), y = g.SlotsTop();
+    for (int i = 0; i < n; ++i) Slot(s, x0 + i * g.SlotPitch(), y, g.SlotSize, i < 2);
     s.Plain("Lib:z_red" + l.Suffix, x0, y);
-    s.Plain("Lib:a" + l.Suffix, x0 + l.SlotSize + 15, y);
+    s.Plain("Lib:a" + l.Suffix, x0 + g.SlotPitch(), y);
     const float k = l.Scale;
     const struct {
         const char* name;
@@ -168,9 +169,9 @@ void Labelling(PreviewScreen& s, const Layout& l) {
     } loose[] = {{"m", 40, 110}, {"e", 120, 260}, {"k", 30, 380}, {"oo", 150, 420}, {"ll", 520, 520}};
     for (const auto& t : loose)
         s.Plain("Lib:" + std::string(t.name) + l.Suffix, int(float(t.x) * k), int(float(t.y) * k));
-    s.Button("pomoc", l.LabelHint.x, l.LabelHint.y);
-    s.Button("stop", l.LabelStop.x, l.LabelStop.y);
-    s.Button("nast", l.LabelNext.x, l.LabelNext.y);
+    s.Button("pomoc", g.HintButton().x, g.HintButton().y);
+    s.Button("stop", g.StopButton().x, g.StopButton().y);
+    s.Button("nast", g.NextButton().x, g.NextButton().y);
 }
 
 void Summary(PreviewScreen& s, const Layout& l, const fs::path& data) {

@@ -80,6 +80,12 @@ void TApplication::ProcessMessages() {
     Flush();
 }
 
+void TApplication::ProcessPaints() {
+    while (PaintOne()) {
+    }
+    Flush();
+}
+
 void TApplication::HandleMessage() {
     HandleActivationRequests();
     if (DispatchOne() || PaintOne() || FireDueTimer()) return;

@@ -5,6 +5,7 @@
 #include "MainTestWorld.h"
 #include "core/CSlowa.h"
 #include "core/CUstGry.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
@@ -53,7 +54,7 @@ TEST(MainWindowStart, LabellingNeedsFiveWordsPerLevelInThePool) {
         bool refused;
     };
     // The practised sounds s and z give 9 words; with the contrast bits the sz words come too.
-    const Case cases[] = {{3, 0x00FF, 14, true}, {2, 0x00F0, 9, true}};
+    const Case cases[] = {{3, 0x00FF, 14, true}, {2, 0x00F0, 9, true}, {1, 0x00F0, 9, false}, {2, 0x00FF, 14, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.pool << " words");
         MainWorld world;
@@ -62,9 +63,16 @@ TEST(MainWindowStart, LabellingNeedsFiveWordsPerLevelInThePool) {
         LabellingSettings.Positions = int16_t(PositionInitial | PositionMedial | PositionFinal);
         world.Start();
         MessageWatch messages;
+        bool gameShown = false;
+        testenv::Screen().OnWait = [&](int) {
+            gameShown = gameShown || fmPodpisywanie->Showing();
+            testenv::Screen().KeyDown(VK_ESCAPE);  // ends the game, then leaves its summary
+        };
         ClickAt(OnScreen(StartButton800.x, StartButton800.y));
+        testenv::Screen().OnWait = nullptr;
         EXPECT_EQ(c.pool, WordCatalogue->PoolCount());
         EXPECT_EQ(c.refused, messages.Codes == std::vector<int>{MsgMoreSoundsOrPositions});
+        EXPECT_EQ(!c.refused, gameShown);
     }
 }
 
