@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "core/CSlowa.h"
@@ -99,6 +100,14 @@ TEST_F(WinMainTest, MessageBoxOwnerIsTheSplashWhileItExists) {
     EXPECT_EQ(Application->Handle(), GetMessageBoxOwner());
 }
 
+// The generated data set in the executable's folder, but for some of its files.
+void CopyDataSetWithout(const std::string& exeDir, std::initializer_list<const char*> files) {
+    std::filesystem::remove_all(exeDir + "/Data");
+    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir + "/Data", std::filesystem::copy_options::recursive);
+    for (const char* file : files) std::filesystem::remove(exeDir + "/Data/" + file);
+    std::filesystem::remove(exeDir + "/Data/data.ini");
+}
+
 // Start-up in the executable's folder, with what a test puts there, removed afterwards.
 class StartUpTest : public WinMainTest {
 protected:
@@ -139,7 +148,11 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
         {"statistics file cannot be created",
          [](const std::string& d) { std::filesystem::create_directories(d + "/prgst2.stt"); },
          "Plik statystyk nie został poprawnie stworzony.", true},
-        {"a picture of the summary is missing", [](const std::string&) {},
+        {"a tab picture of the main window is missing",
+         [](const std::string& d) { CopyDataSetWithout(d, {"Intf/Spec/mT_m3_s.xbi", "Intf/Spec/mT_m3_b.xbi"}); },
+         "          Brak zasobów !\n\nProszę przeinstalować program.", true},
+        {"a picture of the summary is missing",
+         [](const std::string& d) { CopyDataSetWithout(d, {"Intf/Spec/mStatsG.xji"}); },
          "          Brak zasobów !\n\nProszę przeinstalować program.", false},
     };
     for (const Case& c : cases) {

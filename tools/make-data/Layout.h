@@ -8,6 +8,7 @@
 #include "geometry/DominoGeometry.h"
 #include "geometry/HelicopterGeometry.h"
 #include "geometry/LabellingGeometry.h"
+#include "geometry/MainGeometry.h"
 #include "geometry/MessageGeometry.h"
 #include "geometry/OddOneOutGeometry.h"
 #include "geometry/RecordingsGeometry.h"
@@ -19,10 +20,7 @@ using plat::TPoint;
 using plat::TRect;
 using plat::TSize;
 
-struct Band {
-    int Top;
-    int Bottom;  // inclusive
-};
+using Band = MainGeometry::TabBand;
 
 struct OptionButton {
     std::string Name;   // without the layout prefix
@@ -39,16 +37,11 @@ struct Layout {
     std::string Letter;  // "s" or "b", as in "_ms", "_ups", "mT_Pod_s1"
 
     // Main window.
+    const MainGeometry* Main;
     TRect Page;  // the light panel holding the options and the recordings
-    TPoint TabStrip;
     TSize TabStripSize;
-    std::array<Band, 5> TabBands;
-    int CaptionRight;
-    std::array<int, 3> CaptionTops;  // tasks, sounds, positions
     TSize CaptionSize;
     std::array<OptionButton, 10> Options;
-    TPoint About, Exit, Start, Record, Play;
-    int ArrowUpTop, ArrowDownTop;
     const RecordingsGeometry* Rows;
 
     const AboutGeometry* AboutPage;
