@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SysTestFiles.h"
@@ -196,6 +197,40 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFileAndValue) {
     EXPECT_EQ(ReadBytes(Path()), old);
     EXPECT_EQ(FileNames(dir_.Path()), std::vector<std::string>{"data.ini"});
     EXPECT_EQ(ini.ReadInteger("DaneProgramu", "Position", 0), 1);
+}
+
+// A write replaces the whole file with what was read of it; a file that is there but
+// cannot be read (owned by another user, say) must never be replaced by the one section
+// written. As root, permissions bind only another user, so the file is then opened as
+// nobody in a folder of nobody's, where nothing but the mend stops the replacement.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+    const std::string old = "[DaneProgramu]\r\nZakladka=3\r\n[Helikopter]\r\nPoziom=2\r\n";
+    WriteBytes(Path(), old);
+    ::chmod(Path().c_str(), 0);
+    constexpr uid_t Nobody = 65534;
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(::chown(dir_.Path().c_str(), Nobody, Nobody), 0);
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (asRoot && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) ::_exit(3);
+        TIniFile ini(Path());
+        try {
+            ini.WriteInteger("Domino", "Poziom", 3);
+            ::_exit(1);
+        } catch (const EIniFileException&) {
+            ::_exit(0);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(Path().c_str(), 0644);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(FileNames(dir_.Path()), std::vector<std::string>{"data.ini"});
 }
 
 // Writes of one update reach the file in one replacement, or, failing, none of them do.

@@ -42,10 +42,17 @@ TIniFile::TIniFile(const AnsiString& fileName) : fileName_(fileName) {
 void TIniFile::Load() {
     // A missing or unreadable file reads as an empty one.
     std::string content;
-    if (ReadFileBytes(fileName_, content)) document_ = IniDocument(content);
+    if (ReadFileBytes(fileName_, content)) {
+        document_ = IniDocument(content);
+    } else {
+        unreadable_ = FileExists(fileName_);
+    }
 }
 
 void TIniFile::Save(const IniDocument& document) const {
+    // A write replaces the whole file with what was read of it: over a file that could not
+    // be read, that would throw away every section the write does not concern.
+    if (unreadable_) throw EIniFileException("Unable to write to " + fileName_);
     try {
         WriteFileAtomically(fileName_, document.Content());
     } catch (const EFOpenError&) {

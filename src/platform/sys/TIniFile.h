@@ -19,7 +19,8 @@ public:
     AnsiString ReadString(const AnsiString& section, const AnsiString& key, const AnsiString& defaultValue) const;
     bool SectionExists(const AnsiString& section) const;
     bool ValueExists(const AnsiString& section, const AnsiString& key) const;
-    // Raise EIniFileException when the file cannot be written.
+    // Raise EIniFileException when the file cannot be written, or when it is there but
+    // could not be read when the object was made (it is then left as it is).
     void WriteInteger(const AnsiString& section, const AnsiString& key, int value);
     void WriteString(const AnsiString& section, const AnsiString& key, const AnsiString& value);
     // Dates in the short date format; a missing value or one that is no date reads as
@@ -48,6 +49,7 @@ private:
     // While an update runs: the file as it holds them.
     IniDocument savedDocument_;
     bool updating_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace plat
