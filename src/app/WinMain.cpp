@@ -5,6 +5,7 @@
 #include "core/CDisplay.h"
 #include "core/CUstGry.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/QuitSignals.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
@@ -89,7 +90,10 @@ void RunProgram(ProgramObjects& objects) {
 HWND GetMessageBoxOwner() { return FormSplashScreen ? FormSplashScreen->Handle() : Application->Handle(); }
 
 int WinMain() {
-    // Declared first, so the forms go last, as with the application object.
+    // Held until the forms are gone: a signal during their clean-up (a recording being
+    // saved) asks again rather than ending the process half-way.
+    QuitSignals signals;
+    // Declared next, so the forms go last, as with the application object.
     ProgramObjects objects;
     Application->SetTitle("S-Gadulinki Kwadro");
     SingleInstance guard(MutexName);
@@ -98,6 +102,8 @@ int WinMain() {
         return 0;
     }
     Application->SetTitle("Gadulinki Kwadro");
+    // SIGTERM and SIGINT end the program as its exit does.
+    signals.Install([] { Application->RequestQuit(); });
     if (!Prepare()) return 0;
     RunProgram(objects);
     guard.Release();

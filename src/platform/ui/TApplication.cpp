@@ -69,10 +69,12 @@ void TApplication::Run() {
     Flush();
     // The loop is over; what runs after it (start-up's clean-up) is not being ended.
     terminated_ = false;
+    quitting_ = false;
 }
 
 void TApplication::ProcessMessages() {
     for (;;) {
+        if (HandleQuitRequest()) break;
         HandleActivationRequests();
         if (DispatchOne() || PaintOne() || FireDueTimer()) continue;
         break;
@@ -81,6 +83,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
+    if (HandleQuitRequest()) return;
     HandleActivationRequests();
     if (DispatchOne() || PaintOne() || FireDueTimer()) return;
     bool done = true;
@@ -91,7 +94,7 @@ void TApplication::HandleMessage() {
         Guarded([&] { idle(this, done); });
     }
     Flush();
-    if (done && !terminated_) TheBackend().WaitEvent(NextTimerDelay());
+    if (done && !terminated_ && !quitting_ && !quitRequested_) TheBackend().WaitEvent(NextTimerDelay());
 }
 
 void TApplication::Guarded(const std::function<void()>& handler) {
@@ -244,6 +247,8 @@ void TApplication::Flush() {
 }
 
 int TApplication::RunModal(TForm* form) {
+    // The program is ending: nothing new opens.
+    if (quitting_) return mrCancel;
     form->ModalResult = mrNone;
     form->modal_ = true;
     modalStack_.push_back(form);
@@ -255,10 +260,12 @@ int TApplication::RunModal(TForm* form) {
     try {
         form->Show();
         while (!terminated_) {
+            if (quitting_ && form->ModalResult == mrNone) form->ModalResult = mrCancel;
             if (form->ModalResult != mrNone) {
                 TCloseAction action = caHide;
                 if (form->OnClose) Guarded([&] { form->OnClose(form, action); });
-                if (action != caNone) break;
+                // A form may refuse its own close, not the program's end.
+                if (action != caNone || quitting_) break;
                 form->ModalResult = mrNone;
             }
             if (!form->Showing()) break;
@@ -285,7 +292,24 @@ int TApplication::RunMessageBox(TForm* box) {
     return box->ModalResult;
 }
 
-// ---- activation requests from another process ----
+// ---- requests from outside ----
+
+void TApplication::RequestQuit() {
+    quitRequested_ = true;
+    TheBackend().Wake();
+}
+
+// The modal loops end themselves; once none is open, the main form closes as its exit
+// closes it, and the loop ends even if the form refuses. True while the program ends:
+// the loop that asked goes no further.
+bool TApplication::HandleQuitRequest() {
+    if (quitRequested_.exchange(false)) quitting_ = true;
+    if (quitting_ && modalStack_.empty() && !terminated_) {
+        if (mainForm_) mainForm_->Close();
+        Terminate();
+    }
+    return quitting_ || terminated_;
+}
 
 void TApplication::CaptionChanged() {
     std::lock_guard lock(titleMutex_);
@@ -338,7 +362,7 @@ void TApplication::DragForm(TForm* form) {
     const TPoint origin{form->Left(), form->Top()};
     capture_ = nullptr;
     std::deque<InputEvent> later;  // keys wait until the move has ended
-    for (bool released = false; !released;) {
+    for (bool released = false; !released && !quitting_ && !quitRequested_;) {
         InputEvent e;
         while (TheBackend().PollEvent(e)) pending_.push_back(e);
         while (!released && !pending_.empty()) {
@@ -370,8 +394,7 @@ void TApplication::Dispatch(const InputEvent& e) {
         DispatchKey(e);
         break;
     case InputKind::Quit:
-        if (mainForm_) mainForm_->Close();
-        else Terminate();
+        quitting_ = true;
         break;
     default:
         DispatchMouse(e);
