@@ -1,5 +1,6 @@
-// A whole repaint of the about form and of the message form at 1024 x 768 over the
-// generated data set: the picture, every label's text, the logo and the stop button.
+// A whole repaint of the about form, of the message form and of the main window on each
+// tab at 1024 x 768 over the generated data set: the picture, every label's text, the logo
+// and the stop button; the main window's background, tab strip and the selected tab's panel.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,9 +9,11 @@
 
 #include "ProgramFolder.h"
 #include "core/CDisplay.h"
+#include "core/CUstGry.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"
+#include "shell/TFormMain.h"
 #include "shell/TFormOProgramie.h"
 
 namespace {
@@ -42,6 +45,18 @@ void BM_MessageFormRepaint(benchmark::State& state) {
     Repaint<TFormKomunikat>(state, [](TFormKomunikat& form) { form.SetMessage(MsgChooseEntryAndName); });
 }
 BENCHMARK(BM_MessageFormRepaint)->Unit(benchmark::kMicrosecond);
+
+// The argument is the tab; on the games' tabs every option button is on.
+void BM_MainWindowRepaint(benchmark::State& state) {
+    ActiveTab = int16_t(state.range(0));
+    for (CUstGry* settings : {&LabellingSettings, &DominoSettings, &OddOneOutSettings, &HelicopterSettings}) {
+        settings->Sounds = 0xF0;
+        settings->Positions = 0x7000;
+    }
+    Repaint<TFormMain>(state, [](TFormMain&) {});
+    ActiveTab = TabLabelling;
+}
+BENCHMARK(BM_MainWindowRepaint)->DenseRange(TabLabelling, TabRecordings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 # load falls on both alike):
 #   first frame   from starting the program to its first frame (the splash) on the screen
 #   resident      the resident size at the main window
+#   idle CPU      the share of one core the program takes at the main window, untouched, over
+#                 IDLE_SECONDS (default 10)
 # Presentation: "framebuffer" is the program's default (the window's own framebuffer, no
 # OpenGL); "opengl" is SDL's OpenGL presentation, chosen by SDL_FRAMEBUFFER_ACCELERATION.
 # Usage: bench/startup.sh [PROGRAM_DIR [RUNS]]   (default build/program, 7 runs)
@@ -17,6 +19,10 @@ declare -A PRESENTATION=([framebuffer]="" [opengl]="SDL_FRAMEBUFFER_ACCELERATION
 ORDER=(framebuffer opengl)
 # The splash stays two seconds; the main window stands a moment later.
 MAIN_WINDOW_AFTER_FIRST_FRAME=3
+IDLE_SECONDS=${IDLE_SECONDS:-10}
+
+# cpu_ticks PID: the user and system time the process has used, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # start_program NAME: starts it and waits for its first frame; sets APP_PID and FIRST_FRAME_MS.
 start_program() {
@@ -34,19 +40,25 @@ start_program() {
   rm -f "$stamp"
 }
 
-# measure_at_main_window: the figures taken while the main window stands; sets RESIDENT_MB.
+# measure_at_main_window: the figures taken while the main window stands; sets RESIDENT_MB
+# and IDLE_CPU (per cent of one core).
 measure_at_main_window() {
   sleep "$MAIN_WINDOW_AFTER_FIRST_FRAME"
   running "$APP_PID" || fail "the program ended before its main window"
   RESIDENT_MB=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$APP_PID/status")
-  # Further figures at the main window (idle CPU) are taken here.
+  local before start
+  before=$(cpu_ticks "$APP_PID")
+  start=$EPOCHREALTIME
+  sleep "$IDLE_SECONDS"
+  IDLE_CPU=$(awk -v t="$(($(cpu_ticks "$APP_PID") - before))" -v hz="$(getconf CLK_TCK)" -v a="$start" \
+    -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }')
 }
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 fresh_program "$SOURCE"
 start_x 1024 768
-declare -A first_frame resident
+declare -A first_frame resident idle_cpu
 for run in $(seq 0 "$RUNS"); do
   for name in "${ORDER[@]}"; do
     start_program "$name"
@@ -56,15 +68,17 @@ for run in $(seq 0 "$RUNS"); do
     [ "$run" = 0 ] && continue
     first_frame[$name]+="$FIRST_FRAME_MS "
     resident[$name]+="$RESIDENT_MB "
+    idle_cpu[$name]+="$IDLE_CPU "
   done
 done
 stop_x
 rm -rf "$PROGRAM"
 
 echo "start-up, median of $RUNS starts each ($(nproc) cores, Xvfb 1024x768)"
-printf '%-12s %16s %16s\n' presentation "first frame ms" "resident MB"
+printf '%-12s %16s %16s %16s\n' presentation "first frame ms" "resident MB" "idle CPU %"
 for name in "${ORDER[@]}"; do
   # shellcheck disable=SC2086
-  printf '%-12s %16s %16s\n' "$name" "$(median ${first_frame[$name]})" "$(median ${resident[$name]})"
+  printf '%-12s %16s %16s %16s\n' "$name" "$(median ${first_frame[$name]})" "$(median ${resident[$name]})" \
+    "$(median ${idle_cpu[$name]})"
 done
-echo "goals: first frame under 100 ms, resident under 60 MB"
+echo "goals: first frame under 100 ms, resident under 60 MB, idle CPU under 0.5 % over ${IDLE_SECONDS} s"

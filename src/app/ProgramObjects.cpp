@@ -4,6 +4,7 @@
 #include "core/CStatRec.h"
 #include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
@@ -38,6 +39,7 @@ void ProgramObjects::CreateForms(uint32_t which) {
     if (which & forms::Helicopter) Create(fmHelikopter);
     if (which & forms::OddOneOut) Create(fmNiepasujacy);
     if (which & forms::Domino) Create(fmDomino);
+    if (which & forms::Labelling) Create(fmPodpisywanie);
     if (which & forms::Message) Create(FormKomunikat);
     if (which & forms::About) Create(FormOProgramie);
 }

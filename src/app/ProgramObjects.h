@@ -13,11 +13,11 @@ enum : uint32_t {
     Summary = 1u << 1,
     Helicopter = 1u << 2,
     OddOneOut = 1u << 3,
-    // The other games come between, as they are created.
     Domino = 1u << 4,
+    Labelling = 1u << 5,
     Message = 1u << 6,
     About = 1u << 7,
-    All = Main | Summary | Helicopter | OddOneOut | Domino | Message | About,
+    All = Main | Summary | Helicopter | OddOneOut | Domino | Labelling | Message | About,
 };
 }  // namespace forms
 

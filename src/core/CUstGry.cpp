@@ -36,6 +36,14 @@ void CUstGry::Load(const plat::TIniFile& file) {
     Positions = ReadShort(file, Name, "Pozycja", Positions);
 }
 
+void CUstGry::Save(plat::TIniFile& file) const {
+    file.BeginUpdate();
+    file.WriteInteger(Name, "Gloski", Sounds);
+    file.WriteInteger(Name, "Poziom", Level);
+    file.WriteInteger(Name, "Pozycja", Positions);
+    file.EndUpdate();
+}
+
 int CUstGry::ListSounds(std::array<int16_t, 4>& out) const {
     int count = 0;
     for (int16_t sound : kSoundBits) {
@@ -80,6 +88,11 @@ bool LoadSettings(const plat::AnsiString& path) {
         settings->Load(file);
     }
     return true;
+}
+
+void SaveSettings(const CUstGry& settings) {
+    plat::TIniFile file(SettingsFilePath());
+    settings.Save(file);
 }
 
 void CreateDefaultSettingsFile() {

@@ -29,6 +29,9 @@ public:
 
     // Reads the three keys of section Name; missing keys and non-numbers keep the values.
     void Load(const plat::TIniFile& file);
+    // Writes the three keys of section Name in decimal, together in one replacement of
+    // the file; raises EIniFileException when it cannot be written.
+    void Save(plat::TIniFile& file) const;
     // The sound bits set, in ascending order; returns their number.
     int ListSounds(std::array<int16_t, 4>& out) const;
     // Position | sound for every set pair, positions outermost; returns their number.
@@ -47,5 +50,7 @@ plat::AnsiString SettingsFilePath();
 // but cannot be read. Raises EIniFileException when it cannot be created.
 bool LoadSettings();
 bool LoadSettings(const plat::AnsiString& path);
+// One game's record into the settings file, for the next start to read back.
+void SaveSettings(const CUstGry& settings);
 void CreateDefaultSettingsFile();
 void CreateDefaultSettingsFile(const plat::AnsiString& path);

@@ -32,6 +32,8 @@ struct TRect {
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+    // Grown by dx on the left and right and by dy on the top and bottom.
+    TRect Inflate(int dx, int dy) const { return {Left - dx, Top - dy, Right + dx, Bottom + dy}; }
     TRect Intersect(const TRect& o) const;
     TRect Union(const TRect& o) const;
     bool operator==(const TRect&) const = default;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "core/CUstGry.h"
 #include "app/WinMain.h"
 #include "games/domino/TfmDomino.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/helicopter/TfmHelikopter.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "games/summary/TfmKoniecGry.h"
@@ -101,6 +103,14 @@ TEST_F(WinMainTest, MessageBoxOwnerIsTheSplashWhileItExists) {
     EXPECT_EQ(Application->Handle(), GetMessageBoxOwner());
 }
 
+// The generated data set in the executable's folder, but for some of its files.
+void CopyDataSetWithout(const std::string& exeDir, std::initializer_list<const char*> files) {
+    std::filesystem::remove_all(exeDir + "/Data");
+    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir + "/Data", std::filesystem::copy_options::recursive);
+    for (const char* file : files) std::filesystem::remove(exeDir + "/Data/" + file);
+    std::filesystem::remove(exeDir + "/Data/data.ini");
+}
+
 // Start-up in the executable's folder, with what a test puts there, removed afterwards.
 class StartUpTest : public WinMainTest {
 protected:
@@ -159,7 +169,11 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
         {"statistics file cannot be created",
          [](const std::string& d) { std::filesystem::create_directories(d + "/prgst2.stt"); },
          "Plik statystyk nie został poprawnie stworzony.", true},
-        {"a picture of the summary is missing", [](const std::string&) {},
+        {"a tab picture of the main window is missing",
+         [](const std::string& d) { CopyDataSetWithout(d, {"Intf/Spec/mT_m3_s.xbi", "Intf/Spec/mT_m3_b.xbi"}); },
+         "          Brak zasobów !\n\nProszę przeinstalować program.", true},
+        {"a picture of the summary is missing",
+         [](const std::string& d) { CopyDataSetWithout(d, {"Intf/Spec/mStatsG.xji"}); },
          "          Brak zasobów !\n\nProszę przeinstalować program.", false},
     };
     for (const Case& c : cases) {
@@ -193,7 +207,8 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
     bool everyFormMade = false;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
-        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && FormKomunikat && FormOProgramie;
+        everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && fmPodpisywanie &&
+                        FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
     };
     EXPECT_EQ(0, WinMain());

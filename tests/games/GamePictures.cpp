@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,26 @@ void WriteDomino() {
     for (const char* name : {"GD_Lewo", "GD_Prawo"}) WriteButton(name, 60, 66);
 }
 
+// The Labelling background, the big word pictures over their mask, and every letter
+// tile in both layouts (of the slot's side), normal and red.
+void WriteLabelling() {
+    WriteJpeg(std::string(Spec) + "mT_Pod_s1.xji", Filled(800, 600, LabellingBackgroundColour));
+    WriteJpeg(std::string(Spec) + "mT_Pod_b1.xji", Filled(1024, 768, LabellingBackgroundColour));
+    CSlowa words;
+    for (auto [letter, size, side] : {std::tuple{"s", LabellingPictureSmall, 44}, {"b", LabellingPictureBig, 55}}) {
+        const Surface mask = MaskWithMargin(size.cx, size.cy, LabellingMaskMargin, LabellingMaskMargin);
+        WriteJpeg(std::string("Data/Bio/_matr_up") + letter + ".xji", mask);
+        for (int i = 0; i < CSlowa::PackageCount; ++i)
+            WriteJpeg("Data/Bio/" + words.Packages[size_t(i)].Word + "_up" + letter + ".xji", ShapeOf(mask, WordColour(i)));
+        const std::string suffix = std::string("_") + letter;
+        for (const char* name : {"a", "aa", "b", "d", "e", "ee", "f", "g", "h", "i", "j", "k", "l", "ll", "m", "n",
+                                 "nn", "o", "oo", "p", "r", "t", "u", "w", "y", "ch"})
+            WriteBmp("Data/Lib/" + std::string(name) + suffix + ".xbi", Filled(side, side, TileColour));
+        for (const char* name : {"sz", "s", "z"})
+            WriteBmp("Data/Lib/" + std::string(name) + "_red" + suffix + ".xbi", Filled(side, side, RedTileColour));
+    }
+}
+
 // The magnifier's ring in both layouts: a band of RingColour around a white window, in
 // which the word's big picture shows.
 void WriteMagnifier() {
@@ -150,6 +171,7 @@ void WriteGamePictures() {
     WriteSummary();
     WriteOddOneOut();
     WriteDomino();
+    WriteLabelling();
     WriteMagnifier();
     WriteWords();
     WriteFeedbackSounds();

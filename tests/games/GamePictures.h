@@ -20,6 +20,13 @@ constexpr plat::TColor ButtonNormalColour = plat::RGB(90, 90, 90);
 constexpr plat::TColor OddBackgroundColour = plat::RGB(230, 200, 150);
 constexpr plat::TColor DominoBackgroundColour = plat::RGB(250, 235, 200);
 constexpr plat::TColor RingColour = plat::RGB(200, 60, 160);
+constexpr plat::TColor LabellingBackgroundColour = plat::RGB(255, 230, 220);
+constexpr plat::TColor TileColour = plat::RGB(240, 200, 90);
+constexpr plat::TColor RedTileColour = plat::RGB(220, 50, 50);
+// The Labelling word pictures and their mask, in each layout; the mask leaves a margin.
+constexpr plat::TSize LabellingPictureSmall{252, 280};
+constexpr plat::TSize LabellingPictureBig{328, 364};
+constexpr int LabellingMaskMargin = 10;
 
 // The colour of the small picture of the catalogue's package i.
 plat::TColor WordColour(int package);

@@ -22,7 +22,7 @@ GameWorld::GameWorld(TSize screen, const std::string& realData) {
     if (realData.empty()) WriteGamePictures();
     else std::filesystem::create_directory_symlink(realData, "Data");
     objects_.CreateCatalogue();
-    objects_.CreateForms(forms::Summary | forms::Helicopter | forms::OddOneOut | forms::Domino);
+    objects_.CreateForms(forms::Summary | forms::Helicopter | forms::OddOneOut | forms::Domino | forms::Labelling);
 }
 
 GameWorld::~GameWorld() {

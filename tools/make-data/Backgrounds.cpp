@@ -144,14 +144,15 @@ Surface Labelling(const Layout& l, const EmojiFont& emoji) {
     const Scale k{l.Scale};
     Sky(s, Rgb(255, 228, 220), Rgb(255, 246, 240));
     InkTitle(s, emoji, kLetters, "Podpisywanie", k(450), k(70), int(k(38)));
-    const TRect picture = plat::Bounds(l.WordPicture.x, l.WordPicture.y, l.WordPictureSize.cx, l.WordPictureSize.cy);
+    const LabellingGeometry& g = *l.Labelling;
+    const TRect picture = plat::Bounds(g.WordPicture.x, g.WordPicture.y, g.WordPictureSize.cx, g.WordPictureSize.cy);
     Panel(s, Grown(picture, int(k(10))), k(34), kWhite, kCoral, k(8));
     const int w = l.Width / 2, half = int(k(260));
-    Panel(s, {w - half, l.SlotsTop - int(k(12)), w + half, l.SlotsTop + l.SlotSize + int(k(13))}, k(14),
+    Panel(s, {w - half, g.SlotsTop() - int(k(12)), w + half, g.SlotsTop() + g.SlotSize + int(k(13))}, k(14),
           Rgb(255, 252, 250), Lighter(kCoral, 0.4f), k(2));
     Panel(s,
-          {l.LabelHint.x - int(k(10)), l.LabelHint.y - int(k(10)), l.Width - int(k(4)),
-           l.LabelPrevious.y + kButton.cy + int(k(10))},
+          {g.HintButton().x - int(k(10)), g.HintButton().y - int(k(10)), l.Width - int(k(4)),
+           g.PreviousButton().y + kButton.cy + int(k(10))},
           k(16), Rgb(255, 240, 234), Lighter(kCoral, 0.3f), k(2));
     return s;
 }

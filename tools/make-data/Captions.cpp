@@ -39,10 +39,11 @@ void MakeCaptions(const DataFolder& out, const EmojiFont& emoji) {
     for (const Layout& l : Layouts()) {
         const Surface page = MainBackground(l, emoji);
         // The tasks and sounds captions share their left edge; the sounds and positions end at one right edge.
-        const int left = l.CaptionRight - l.CaptionSize.cx;
+        const int left = l.Main->CaptionRight() - l.CaptionSize.cx;
+        const int tops[] = {l.Main->TasksCaptionTop(), l.Main->SoundsCaptionTop(), l.Main->PositionsCaptionTop()};
         for (size_t i = 0; i < 3; ++i) {
             const Caption& c = kCaptions[i];
-            out.Library(c.name + l.Suffix, CaptionPicture(page, {left, l.CaptionTops[i]}, l.CaptionSize, c, l.Scale));
+            out.Library(c.name + l.Suffix, CaptionPicture(page, {left, tops[i]}, l.CaptionSize, c, l.Scale));
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "geometry/AboutGeometry.h"
 #include "geometry/DominoGeometry.h"
 #include "geometry/HelicopterGeometry.h"
+#include "geometry/LabellingGeometry.h"
+#include "geometry/MainGeometry.h"
 #include "geometry/MessageGeometry.h"
 #include "geometry/OddOneOutGeometry.h"
 #include "geometry/RecordingsGeometry.h"
@@ -18,10 +20,7 @@ using plat::TPoint;
 using plat::TRect;
 using plat::TSize;
 
-struct Band {
-    int Top;
-    int Bottom;  // inclusive
-};
+using Band = MainGeometry::TabBand;
 
 struct OptionButton {
     std::string Name;   // without the layout prefix
@@ -38,16 +37,11 @@ struct Layout {
     std::string Letter;  // "s" or "b", as in "_ms", "_ups", "mT_Pod_s1"
 
     // Main window.
+    const MainGeometry* Main;
     TRect Page;  // the light panel holding the options and the recordings
-    TPoint TabStrip;
     TSize TabStripSize;
-    std::array<Band, 5> TabBands;
-    int CaptionRight;
-    std::array<int, 3> CaptionTops;  // tasks, sounds, positions
     TSize CaptionSize;
     std::array<OptionButton, 10> Options;
-    TPoint About, Exit, Start, Record, Play;
-    int ArrowUpTop, ArrowDownTop;
     const RecordingsGeometry* Rows;
 
     const AboutGeometry* AboutPage;
@@ -59,17 +53,12 @@ struct Layout {
 
     const DominoGeometry* Domino;
 
-    // Labelling.
-    TPoint WordPicture;
-    TSize WordPictureSize;
-    int SlotSize, SlotsTop;
-    TPoint LabelHint, LabelStop, LabelNext, LabelPrevious;
+    const LabellingGeometry* Labelling;
 
     // Word pictures.
     TSize MagnifiedWord;  // "_ms" / "_mb"
     TSize RingSize;
     int RingWindow;  // diameter of the ring's clear window
-    int LetterTile;  // side of a letter tile
 };
 
 const std::array<Layout, 2>& Layouts();

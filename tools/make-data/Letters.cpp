@@ -39,9 +39,9 @@ Surface Tile(const Grapheme& g, int side, bool red) {
 
 void MakeLetters(const DataFolder& out) {
     for (const Layout& l : Layouts()) {
-        for (const Grapheme& g : kNormal) out.Library(g.name + l.Suffix, Tile(g, l.LetterTile, false));
+        for (const Grapheme& g : kNormal) out.Library(g.name + l.Suffix, Tile(g, l.Labelling->SlotSize, false));
         for (const Grapheme& g : kRedGroups)
-            out.Library(std::string(g.name) + "_red" + l.Suffix, Tile(g, l.LetterTile, true));
+            out.Library(std::string(g.name) + "_red" + l.Suffix, Tile(g, l.Labelling->SlotSize, true));
     }
 }
 

@@ -25,22 +25,25 @@ plat::TFont ProgramFont(int height, unsigned style = 0) {
 
 void MainWindow(PreviewScreen& s, const Layout& l, int tab) {
     s.Plain(kSpecDir + "mT_m0" + l.Suffix + ".xji", 0, 0);
-    s.Plain(kSpecDir + "mT_m" + std::to_string(tab) + l.Suffix + ".xbi", l.TabStrip.x, l.TabStrip.y);
-    s.Button("oprogramie", l.About.x, l.About.y);
-    s.Button("wyjdz", l.Exit.x, l.Exit.y);
+    const MainGeometry& g = *l.Main;
+    s.Plain(kSpecDir + "mT_m" + std::to_string(tab) + l.Suffix + ".xbi", g.TabStrip.x, g.TabStrip.y);
+    s.Button("oprogramie", g.AboutButton().x, g.AboutButton().y);
+    s.Button("wyjdz", g.ExitButton().x, g.ExitButton().y);
 }
 
 void Options(PreviewScreen& s, const Layout& l) {
     MainWindow(s, l, 1);
-    const int left = l.CaptionRight - l.CaptionSize.cx;
+    const MainGeometry& g = *l.Main;
+    const int left = g.CaptionRight() - l.CaptionSize.cx;
     const char* captions[] = {"nap_ilzadan", "nap_gloski", "nap_pozycja"};
-    for (size_t i = 0; i < 3; ++i) s.Plain("Lib:" + std::string(captions[i]) + l.Suffix, left, l.CaptionTops[i]);
+    const int tops[] = {g.TasksCaptionTop(), g.SoundsCaptionTop(), g.PositionsCaptionTop()};
+    for (size_t i = 0; i < 3; ++i) s.Plain("Lib:" + std::string(captions[i]) + l.Suffix, left, tops[i]);
     const std::vector<bool> on = {true, false, false, true, true, false, false, true, false, false};
     for (size_t i = 0; i < l.Options.size(); ++i) {
         const OptionButton& b = l.Options[i];
         s.Plain("Lib:" + l.Prefix + b.Name + (on[i] ? "_A" : "_D"), b.At.x, b.At.y);
     }
-    s.Button("start", l.Start.x, l.Start.y);
+    s.Button("start", g.StartButton().x, g.StartButton().y);
 }
 
 void Recordings(PreviewScreen& s, const Layout& l) {
@@ -65,11 +68,12 @@ void Recordings(PreviewScreen& s, const Layout& l) {
         }
         s.Plain(r == 1 ? "Lib:S_CHBUT_A" : "Lib:S_CHBUT_D", g.CheckLeft(), top);
     }
-    s.Button("up", g.ArrowLeft(), l.ArrowUpTop);
-    s.Button("down", g.ArrowLeft(), l.ArrowDownTop);
-    s.Masked("Lib:scroll_D", "Lib:scroll_M", g.ArrowLeft() + 4, l.ArrowUpTop + 30 + 11);
-    s.Button("rodtworz", l.Play.x, l.Play.y);
-    s.Button("rrec", l.Record.x, l.Record.y);
+    const MainGeometry& m = *l.Main;
+    s.Button("up", g.ArrowLeft(), m.UpButton().y);
+    s.Button("down", g.ArrowLeft(), m.DownButton().y);
+    s.Masked("Lib:scroll_D", "Lib:scroll_M", g.ArrowLeft() + 4, m.UpButton().y + 30 + 11);
+    s.Button("rodtworz", m.PlayButton().x, m.PlayButton().y);
+    s.Button("rrec", m.RecordButton().x, m.RecordButton().y);
 }
 
 // A small form in the middle of the screen, seen only inside its window region.
@@ -152,11 +156,12 @@ void Slot(PreviewScreen& s, int x, int y, int size, bool filled) {
 
 void Labelling(PreviewScreen& s, const Layout& l) {
     s.Plain(kSpecDir + "mT_Pod_" + l.Letter + "1.xji", 0, 0);
-    s.Masked("Bio/zamek_up" + l.Letter + ".xji", "Bio/_matr_up" + l.Letter + ".xji", l.WordPicture.x, l.WordPicture.y);
-    const int n = 5, x0 = l.Width / 2 - 30 * n, y = l.Height - l.Height / 4;
-    for (int i = 0; i < n; ++i) Slot(s, x0 + i * (l.SlotSize + 15), y, l.SlotSize, i < 2);
+    const LabellingGeometry& g = *l.Labelling;
+    s.Masked("Bio/zamek_up" + l.Letter + ".xji", "Bio/_matr_up" + l.Letter + ".xji", g.WordPicture.x, g.WordPicture.y);
+    const int n = 5, x0 = g.SlotsLeft(n), y = g.SlotsTop();
+    for (int i = 0; i < n; ++i) Slot(s, x0 + i * g.SlotPitch(), y, g.SlotSize, i < 2);
     s.Plain("Lib:z_red" + l.Suffix, x0, y);
-    s.Plain("Lib:a" + l.Suffix, x0 + l.SlotSize + 15, y);
+    s.Plain("Lib:a" + l.Suffix, x0 + g.SlotPitch(), y);
     const float k = l.Scale;
     const struct {
         const char* name;
@@ -164,9 +169,9 @@ void Labelling(PreviewScreen& s, const Layout& l) {
     } loose[] = {{"m", 40, 110}, {"e", 120, 260}, {"k", 30, 380}, {"oo", 150, 420}, {"ll", 520, 520}};
     for (const auto& t : loose)
         s.Plain("Lib:" + std::string(t.name) + l.Suffix, int(float(t.x) * k), int(float(t.y) * k));
-    s.Button("pomoc", l.LabelHint.x, l.LabelHint.y);
-    s.Button("stop", l.LabelStop.x, l.LabelStop.y);
-    s.Button("nast", l.LabelNext.x, l.LabelNext.y);
+    s.Button("pomoc", g.HintButton().x, g.HintButton().y);
+    s.Button("stop", g.StopButton().x, g.StopButton().y);
+    s.Button("nast", g.NextButton().x, g.NextButton().y);
 }
 
 void Summary(PreviewScreen& s, const Layout& l, const fs::path& data) {

@@ -90,11 +90,11 @@ void DrawTab(Surface& s, const EmojiFont& emoji, const Tab& tab, const Band& ban
 void MakeTabStrips(const DataFolder& out, const EmojiFont& emoji) {
     for (const Layout& l : Layouts()) {
         const Surface backdrop =
-            Crop(MainBackground(l, emoji), l.TabStrip.x, l.TabStrip.y, l.TabStripSize.cx, l.TabStripSize.cy);
+            Crop(MainBackground(l, emoji), l.Main->TabStrip.x, l.Main->TabStrip.y, l.TabStripSize.cx, l.TabStripSize.cy);
         const TabMetrics metrics = Metrics(l);
         for (int selected = 0; selected < 5; ++selected) {
             Surface strip = backdrop;
-            for (int i = 0; i < 5; ++i) DrawTab(strip, emoji, kTabs[i], l.TabBands[size_t(i)], i == selected, metrics);
+            for (int i = 0; i < 5; ++i) DrawTab(strip, emoji, kTabs[i], l.Main->TabBands[size_t(i)], i == selected, metrics);
             out.Bmp(kSpec + "mT_m" + std::to_string(selected + 1) + l.Suffix + ".xbi", strip);
         }
     }

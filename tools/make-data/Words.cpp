@@ -108,11 +108,11 @@ void MakeWords(const DataFolder& out, const EmojiFont& emoji) {
     for (const Word& w : words) out.Jpeg(kSmallWords + "s" + w.stem + ".xji", Card(w));
     for (const Layout& l : Layouts()) {
         const Surface mask =
-            MaskOf(LabellingShape(l.WordPictureSize, l.Scale), l.WordPictureSize.cx, l.WordPictureSize.cy);
+            MaskOf(LabellingShape(l.Labelling->WordPictureSize, l.Scale), l.Labelling->WordPictureSize.cx, l.Labelling->WordPictureSize.cy);
         out.Jpeg(kBigWords + "_matr_up" + l.Letter + ".xji", mask, kExactQuality);
         for (const Word& w : words) {
             out.Jpeg(kBigWords + w.stem + "_m" + l.Letter + ".xji", Magnified(w, l.MagnifiedWord));
-            out.Jpeg(kBigWords + w.stem + "_up" + l.Letter + ".xji", Labelling(w, l.WordPictureSize, mask),
+            out.Jpeg(kBigWords + w.stem + "_up" + l.Letter + ".xji", Labelling(w, l.Labelling->WordPictureSize, mask),
                      kExactQuality);
         }
     }

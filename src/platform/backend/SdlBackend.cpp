@@ -104,6 +104,7 @@ bool SdlBackend::Translate(const SDL_Event& in, InputEvent& out) {
         out.Kind = InputKind::MouseMove;
         out.X = in.motion.x;
         out.Y = in.motion.y;
+        out.Modifiers = Modifiers(uint16_t(SDL_GetModState()));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

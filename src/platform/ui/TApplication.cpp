@@ -82,6 +82,12 @@ void TApplication::ProcessMessages() {
     Flush();
 }
 
+void TApplication::ProcessPaints() {
+    while (PaintOne()) {
+    }
+    Flush();
+}
+
 void TApplication::HandleMessage() {
     if (HandleQuitRequest()) return;
     HandleActivationRequests();

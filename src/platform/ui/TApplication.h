@@ -43,6 +43,8 @@ public:
     bool Terminated() const { return terminated_; }
     // Handles everything pending (input, paints, due timers) without idling or waiting.
     void ProcessMessages();
+    // Paints what is invalid and shows it; input and timers wait for the loop.
+    void ProcessPaints();
     // One turn of the loop: a pending message, else a paint, else a due timer, else idle
     // (and wait when the idle handler is done).
     void HandleMessage();

@@ -1,0 +1,152 @@
+// The recordings panel's record, play and stop buttons: their refusals, the running state
+// that holds the window until stop, and the ends that come by themselves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "MainTestWorld.h"
+#include "core/CUstGry.h"
+#include "platform/sys/DateTime.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/TApplication.h"
+#include "shell/TFormKomunikat.h"
+#include "shell/TFormMain.h"
+#include "shell/TFormOProgramie.h"
+
+using namespace plat;
+using namespace maintest;
+
+namespace {
+
+// Slot 0 "Ala" recorded into Nagranie0, whose file has gone since, slot 1 "Kuba"
+// never recorded, the others empty.
+std::string Index() {
+    std::string index;
+    for (int n = 0; n < 30; ++n) {
+        index += "[Nagranie" + std::to_string(n) + "]\r\nPlik=" + (n == 0 ? "Nagranie0" : "") +
+                 "\r\nNazwa=" + (n == 0 ? "Ala" : n == 1 ? "Kuba" : "") +
+                 "\r\nData=" + (n == 0 ? "12.05.2026" : "01.01.1990") + "\r\n";
+    }
+    return index;
+}
+
+std::string Read(const std::string& path) {
+    std::string bytes;
+    ReadFileBytes(path, bytes);
+    return bytes;
+}
+
+class RecordingsPanelTest : public ::testing::Test {
+protected:
+    RecordingsPanelTest() {
+        std::filesystem::create_directory("Nagrane");
+        std::ofstream("Nagrane/record.xtr", std::ios::binary) << Index();
+        ActiveTab = TabRecordings;
+        world.Start();
+    }
+
+    static void Press(const TControl& c) { ClickAt({c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}); }
+    static const CNagData::Row& Row(int r) { return FormMain->Recordings->Rows[size_t(r)]; }
+    static void Select(int r) {
+        const TControl& check = *Row(r).Check->GetImage();
+        ClickAt({check.Left() + 5, check.Top() + 5});
+    }
+    static void Rename(int r, const char* name) {
+        Press(*Row(r).NameEdit);
+        Row(r).NameEdit->SetText(name);
+    }
+    static bool Idle() {
+        return !FormMain->Busy && FormMain->RecordButton->Visible() && FormMain->PlayButton->Visible() &&
+               !FormMain->StopPlayButton->Visible() && FormMain->AboutButton->Ready && FormMain->ExitButton->Ready &&
+               FormMain->UpButton->Ready && FormMain->DownButton->Ready;
+    }
+    static bool Running() {
+        return FormMain->Busy && !FormMain->RecordButton->Visible() && !FormMain->PlayButton->Visible() &&
+               FormMain->StopPlayButton->Visible() && !FormMain->AboutButton->Ready && !FormMain->ExitButton->Ready &&
+               !FormMain->UpButton->Ready && !FormMain->DownButton->Ready;
+    }
+
+    MainWorld world;
+};
+
+TEST_F(RecordingsPanelTest, RefusalsShowTheirMessageAndLeaveNoControlFocused) {
+    struct Case {
+        const char* name;
+        bool record;
+        int row;  // -1: none selected
+        const char* typed;  // null: the slot's name stays
+        int code;
+    };
+    const Case cases[] = {
+        {"record, no row", true, -1, nullptr, MsgChooseEntryAndName},
+        {"record, no name", true, 2, nullptr, MsgEnterRecordingName},
+        {"record, name erased", true, 0, "", MsgEnterRecordingName},
+        {"play, no row", false, -1, nullptr, MsgChooseEntryToPlay},
+        {"play, no name", false, 2, nullptr, MsgNoRecording},
+        {"play, never recorded", false, 1, nullptr, MsgNoRecording},
+        {"play, its file gone", false, 0, nullptr, MsgNoRecording},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.row >= 0) Select(c.row);
+        if (c.typed) Rename(c.row, c.typed);
+        if (c.row >= 0) Press(*Row(c.row).NameEdit);
+        MessageWatch messages;
+        Press(c.record ? *FormMain->RecordButton : *FormMain->PlayButton);
+        EXPECT_EQ(std::vector<int>{c.code}, messages.Codes);
+        EXPECT_EQ(nullptr, FormMain->ActiveControl());
+        EXPECT_TRUE(Idle());
+        FormMain->Repaint();  // no row selected any more
+    }
+}
+
+TEST_F(RecordingsPanelTest, ARecordingHoldsThePanelUntilStopThenItsSlotPlaysBackAndEndsByItself) {
+    Select(3);
+    Rename(3, "Zosia");
+    Press(*FormMain->RecordButton);
+    ASSERT_TRUE(Running());
+    RunFor(1000);
+    // Neither the tabs, the arrows, the about nor the exit button take a click meanwhile,
+    // nor does the wheel scroll; a repaint keeps the stop button.
+    const TControl& strip = *FormMain->g_Menu;
+    ClickAt({strip.Left() + 40, strip.Top() + 50});
+    Press(*FormMain->DownButton);
+    testenv::Screen().Wheel(-120);
+    Press(*FormMain->AboutButton);
+    Press(*FormMain->ExitButton);
+    FormMain->Repaint();
+    EXPECT_EQ(TabRecordings, ActiveTab);
+    EXPECT_EQ(0, FormMain->Recordings->FirstVisible);
+    EXPECT_FALSE(FormOProgramie->Showing());
+    EXPECT_TRUE(FormMain->Showing());
+    EXPECT_TRUE(Running());
+    Press(*FormMain->StopPlayButton);
+    EXPECT_TRUE(Idle());
+    const std::string wave = Read("Nagrane/Nagranie3.wav");
+    EXPECT_GT(wave.size(), 46u + 22050u);  // more than half a second of 16-bit samples
+    const std::string index = Read("Nagrane/record.xtr");
+    EXPECT_NE(index.find("[Nagranie3]\r\nPlik=Nagranie3\r\nNazwa=Zosia\r\nData=" + DateToStr(Date())),
+              std::string::npos)
+        << index;
+    EXPECT_EQ(DateToStr(Date()), Row(3).DateText->Caption());
+
+    Select(3);
+    Press(*FormMain->PlayButton);
+    EXPECT_TRUE(Running());
+    RunFor(3000);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(RecordingsPanelTest, ARecordingLeftToRunEndsAfterAMinuteWithItsFileSaved) {
+    Select(1);
+    Press(*FormMain->RecordButton);
+    ASSERT_TRUE(Running());
+    RunFor(59000);
+    EXPECT_TRUE(Running());
+    RunFor(1500);
+    EXPECT_TRUE(Idle());
+    EXPECT_GT(Read("Nagrane/Nagranie1.wav").size(), 46u + 44100u);
+}
+
+}  // namespace
