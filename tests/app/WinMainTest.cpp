@@ -28,6 +28,7 @@
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TTimer.h"
 #include "shell/TFormSplashScreen.h"
+#include "support/DiskAudio.h"
 #include "support/TestEnvironment.h"
 
 using namespace plat;
@@ -302,9 +303,11 @@ TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) 
         {"Helicopter", &HelicopterSettings, [] { return fmHelikopter; }, [] { return fmHelikopter->CanStart(); }},
         {"Odd one out", &OddOneOutSettings, [] { return fmNiepasujacy; }, [] { return fmNiepasujacy->CanStart(); }},
         {"Domino", &DominoSettings, [] { return fmDomino; }, [] { return fmDomino->CanStart(); }},
+        {"Labelling", &LabellingSettings, [] { return fmPodpisywanie; },
+         [] { return WordCatalogue->PoolCount() >= 5 * LabellingSettings.Level; }},
     };
     UseGeneratedData();
-    const CUstGry saved[] = {HelicopterSettings, OddOneOutSettings, DominoSettings};
+    const CUstGry saved[] = {HelicopterSettings, OddOneOutSettings, DominoSettings, LabellingSettings};
     for (const Game& game : games) {
         for (bool inSummary : {false, true}) {
             SCOPED_TRACE(testing::Message() << game.name << (inSummary ? ", in the summary" : ", in the game"));
@@ -323,7 +326,7 @@ TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) 
                 TForm* form = game.form();
                 const TCloseEvent close = form->OnClose;
                 form->OnClose = [&, close](TObject* sender, TCloseAction& action) {
-                    close(sender, action);
+                    if (close) close(sender, action);
                     ++closes;
                     wordsReleased = WordCatalogue->GameWordsCount() == 0;
                     for (const CSlowa::SPaczka& p : WordCatalogue->Packages)
@@ -367,6 +370,69 @@ TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) 
     HelicopterSettings = saved[0];
     OddOneOutSettings = saved[1];
     DominoSettings = saved[2];
+    LabellingSettings = saved[3];
+}
+
+// The centre of a control of the main window, on the screen.
+TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
+
+// A recording running when the program is ended from outside is stopped and saved whole,
+// into the program's folder, before start-up gives the previous folder back.
+TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
+    struct Way {
+        const char* name;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
+        {"window closed", [] {
+             InputEvent e;
+             e.Kind = InputKind::Quit;
+             testenv::Screen().Inject(e);
+         }},
+    };
+    UseGeneratedData();
+    testenv::DiskAudio audio(dir.Path());
+    audio.InputTone(440, 2000);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::filesystem::remove_all(exeDir_ + "/Nagrane");
+        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        int step = 0;
+        testenv::Screen().OnWait = [&](int) {
+            auto& screen = testenv::Screen();
+            switch (step++) {
+            case 0: {
+                const TControl& strip = *FormMain->g_Menu;
+                screen.Click(strip.Left() + 40, strip.Top() + 515);  // the recordings tab
+                break;
+            }
+            case 1:
+                screen.Click(CentreOf(*FormMain->Recordings->Rows[0].NameEdit).x,
+                             CentreOf(*FormMain->Recordings->Rows[0].NameEdit).y);
+                screen.Type("Ala");
+                screen.Click(CentreOf(*FormMain->RecordButton).x, CentreOf(*FormMain->RecordButton).y);
+                break;
+            case 2:
+                ASSERT_TRUE(FormMain->Busy);
+                testenv::Clock().Advance(1000);
+                way.quit();
+                break;
+            default:
+                // The clock stands: the recording goes on no longer than the second.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                break;
+            }
+        };
+        EXPECT_EQ(0, WinMain());
+        EXPECT_EQ(start_, GetCurrentDir());
+        EXPECT_FALSE(std::filesystem::exists(start_ + "/Nagrane/Nagranie0.wav"));
+        ASSERT_TRUE(std::filesystem::exists(exeDir_ + "/Nagrane/Nagranie0.wav"));
+        // A second of 16-bit samples at 22050 a second after the 46-byte header.
+        EXPECT_EQ(46u + 44100u, FileSize("Nagrane/Nagranie0.wav"));
+        Application->DestroyForms();
+        FormSplashScreen = nullptr;
+    }
 }
 
 }  // namespace

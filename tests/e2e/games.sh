@@ -7,12 +7,9 @@
 # Usage: games.sh PROGRAM_DIR WIDTH HEIGHT
 here=$(dirname "$0")
 source "$here/lib.sh"
-SOURCE=$1 WIDTH=$2 HEIGHT=$3
+WIDTH=$2 HEIGHT=$3
 OUT=${E2E_OUT:-/tmp}
-
-fresh_program "$SOURCE"
-start_x "$WIDTH" "$HEIGHT"
-main_window_layout "$WIDTH" "$HEIGHT"
+on_screen "$1" "$WIDTH" "$HEIGHT"
 start_at_main_window
 STATS=$PROGRAM/prgst2.stt
 INI=$PROGRAM/Data/data.ini

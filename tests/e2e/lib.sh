@@ -121,6 +121,14 @@ main_window_layout() {
   CENTRE=($((X0 + lw / 2 - 40)) $((Y0 + lh / 2 - 40)) 80 80)
 }
 
+# on_screen SOURCE WIDTH HEIGHT: a fresh copy of the program and an X server of that
+# size, with the main window's places on it.
+on_screen() {
+  fresh_program "$1"
+  start_x "$2" "$3"
+  main_window_layout "$2" "$3"
+}
+
 # start_at_main_window [ENV...]: starts it and waits for the main window (its background
 # painted at the layout's corner, where the splash does not reach); sets APP_PID.
 start_at_main_window() {
