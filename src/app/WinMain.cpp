@@ -39,11 +39,14 @@ void ActivateRunningInstance() {
 }
 
 // Splash, screen check, current folder and settings. False when the program must end.
-bool Prepare() {
+bool Prepare(QuitSignals& signals) {
     try {
         FormSplashScreen = new TFormSplashScreen(nullptr);
         FormSplashScreen->Show();
         Application->ProcessMessages();
+        // SIGTERM and SIGINT end the program as its exit does; taken once the screen is
+        // there for the request to wake.
+        signals.Install([] { Application->RequestQuit(); });
         if (CDisplay::IsScreenTooSmall()) throw CBlad(ErrScreenTooSmall);
         StartDirectory = GetCurrentDir();
         SetCurrentDir(ExeDir());
@@ -102,9 +105,7 @@ int WinMain() {
         return 0;
     }
     Application->SetTitle("Gadulinki Kwadro");
-    // SIGTERM and SIGINT end the program as its exit does.
-    signals.Install([] { Application->RequestQuit(); });
-    if (!Prepare()) return 0;
+    if (!Prepare(signals)) return 0;
     RunProgram(objects);
     guard.Release();
     return 0;

@@ -306,15 +306,15 @@ void TApplication::RequestQuit() {
 }
 
 // The modal loops end themselves; once none is open, the main form closes as its exit
-// closes it, and the loop ends even if the form refuses. True while the program ends:
-// the loop that asked goes no further.
+// closes it, and the loop ends even if the form refuses. True while a quit request is
+// carried out: the loop that asked goes no further.
 bool TApplication::HandleQuitRequest() {
     if (quitRequested_.exchange(false)) quitting_ = true;
     if (quitting_ && modalStack_.empty() && !terminated_) {
         if (mainForm_) mainForm_->Close();
         Terminate();
     }
-    return quitting_ || terminated_;
+    return quitting_;
 }
 
 void TApplication::CaptionChanged() {
