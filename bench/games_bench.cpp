@@ -6,6 +6,7 @@
 //   BM_OddOneOutBoardChange: next or previous board, the whole scene rebuilt and copied.
 //   BM_DominoDragStep: a held Domino tile moved, what it uncovers put back from the scene.
 //   BM_DominoScrollStep: one step of the chain's eased scroll, the board's area repainted.
+//   BM_LabellingDragStep: a held letter tile moved after the cursor, its old place put back.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +22,9 @@
 #include "core/CUstGry.h"
 #include "games/domino/TfmDomino.h"
 #include "games/helicopter/TfmHelikopter.h"
+#include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 
@@ -60,15 +63,20 @@ bool Prepare(benchmark::State& state) {
     return false;
 }
 
+// The game's settings at the words' initial position, and the catalogue's pool by them.
+void Choose(CUstGry& settings, int level, int sounds) {
+    settings.Level = int16_t(level);
+    settings.Sounds = int16_t(sounds);
+    settings.Positions = PositionInitial;
+    WordCatalogue->SelectPackages(settings);
+}
+
 void BM_HelicopterTick(benchmark::State& state) {
     ProgramFolder folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();
-    HelicopterSettings.Level = 3;
-    HelicopterSettings.Sounds = SoundS | SoundZ;
-    HelicopterSettings.Positions = PositionInitial;
-    WordCatalogue->SelectPackages(HelicopterSettings);
+    Choose(HelicopterSettings, 3, SoundS | SoundZ);
 
     objects.CreateForms(forms::Helicopter);
     TfmHelikopter* form = fmHelikopter;
@@ -128,10 +136,7 @@ BENCHMARK(BM_OddOneOutBoardChange)->Unit(benchmark::kMicrosecond);
 // chain tiles.
 TfmDomino* StartDomino(ProgramObjects& objects) {
     objects.CreateCatalogue();
-    DominoSettings.Level = 3;
-    DominoSettings.Sounds = SoundS | SoundZ;
-    DominoSettings.Positions = PositionInitial;
-    WordCatalogue->SelectPackages(DominoSettings);
+    Choose(DominoSettings, 3, SoundS | SoundZ);
     objects.CreateForms(forms::Domino);
     fmDomino->CanStart();
     fmDomino->A_NowaGra->Execute();
@@ -180,6 +185,32 @@ void BM_DominoScrollStep(benchmark::State& state) {
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DominoScrollStep)->Unit(benchmark::kMicrosecond);
+
+// The cursor walks a pressed tile of a level-2 word to and fro a few pixels at a time.
+void BM_LabellingDragStep(benchmark::State& state) {
+    ProgramFolder folder;
+    if (!Prepare(state)) return;
+    ProgramObjects objects;
+    objects.CreateCatalogue();
+    Choose(LabellingSettings, 2, ContrastS | SoundS);
+    objects.CreateForms(forms::Summary | forms::Labelling);
+    fmPodpisywanie->A_NowaGra->Execute();
+    CPrzGloska& tile = *LabellingGame->Letters.front();
+    const int x0 = tile.X + 20, y0 = tile.Y + 20;
+    tile.ImageMouseDown(nullptr, plat::mbLeft, plat::ssLeft, 20, 20);
+    plat::HeadlessBackend& screen = *plat::Headless();
+    int step = 0;
+    for (auto _ : state) {
+        const int phase = step++ % 120;
+        const int along = phase < 60 ? phase : 120 - phase;
+        screen.MoveMouse(x0 + 6 * along, y0 + 3 * along);
+        plat::InputEvent taken;
+        screen.PollEvent(taken);  // where the cursor now is
+        tile.ImageMouseMove(nullptr, plat::ssLeft, 0, 0);
+    }
+    tile.ImageMouseUp(nullptr, plat::mbLeft, 0, 0, 0);
+}
+BENCHMARK(BM_LabellingDragStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

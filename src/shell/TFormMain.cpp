@@ -67,6 +67,10 @@ TFormMain::TFormMain(TComponent* owner) : TForm(owner) {
         Busy = false;
         CreateRecordings();
     } catch (...) {
+        // The parts made so far go before the form: nothing may reach this window's own
+        // procedure or the background meanwhile.
+        WindowProc = SavedWindowProc;
+        Canvas()->Brush.Bitmap = nullptr;
         throw CBlad(ErrNoResources);
     }
 }

@@ -3,11 +3,16 @@
 // input into the summary and the statistics file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GamesTestWorld.h"
 #include "LabellingHands.h"
+#include "LabellingTestWorld.h"
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
@@ -15,45 +20,12 @@
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
+#include "platform/ui/TTimer.h"
 
 using namespace plat;
 using namespace gamestest;
 
 namespace {
-
-// The five sz words at the start: a game of level 1 takes them all.
-constexpr int SzWords = ContrastS;
-
-class LabellingTest : public ::testing::Test {
-protected:
-    explicit LabellingTest(TSize screen = {800, 600}) : world(screen) { Choose(1, SzWords, PositionInitial); }
-    ~LabellingTest() override {
-        if (fmPodpisywanie && fmPodpisywanie->Showing()) fmPodpisywanie->Hide();
-        LabellingSettings = CUstGry("Podpisywanie");
-    }
-
-    static void Choose(int level, int sounds, int positions) {
-        LabellingSettings.Level = int16_t(level);
-        LabellingSettings.Sounds = int16_t(sounds);
-        LabellingSettings.Positions = int16_t(positions);
-    }
-    // What the main window does before it shows the game.
-    static bool Prepare() {
-        WordCatalogue->SelectPackages(LabellingSettings);
-        return TfmPodpisywanie::CanStart();
-    }
-    // The form shown, not modally, with its first game.
-    void ShowGame() {
-        ASSERT_TRUE(Prepare());
-        fmPodpisywanie->Show();
-        Application->ProcessMessages();
-    }
-    static graPodpisywanie& Game() { return *LabellingGame; }
-    static const std::string& Split() { return WordCatalogue->Picked[size_t(Game().Current)].Split; }
-    static void Settle() { Application->ProcessMessages(); }
-
-    GameWorld world;
-};
 
 // ---- readiness ----
 
@@ -112,6 +84,483 @@ TEST_F(LabellingTest, StartsWithTheFirstWordOnShowAndNoPreviousButton) {
     EXPECT_TRUE(fmPodpisywanie->HintButton->GetImage()->Visible());
     EXPECT_TRUE(GameStatistics->Active);
     EXPECT_EQ(GameIdLabelling, GameStatistics->GameId);
+}
+
+// ---- a word from its split ----
+
+// The picked words are these splits alone, each still to be solved.
+void PickSplits(std::initializer_list<const char*> splits) {
+    WordCatalogue->Picked.clear();
+    for (const char* split : splits) {
+        CSlowa::SPaczka word;
+        word.Word = "zamek";
+        word.Flags = SoundZ | PositionInitial | UsedMark;
+        word.Split = split;
+        WordCatalogue->Picked.push_back(std::move(word));
+    }
+}
+
+bool IsRed(const CPrzGloska& tile) { return tile.Picture->Pixels().Row(0)[0] == PixelOf(RedTileColour); }
+
+struct SplitCase {
+    const char* split;
+    std::vector<std::string> graphemes;
+    const char* answer;
+};
+
+class LabellingSplit : public LabellingTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(LabellingSplit, GivesATilePerGraphemeTheFirstRedAndASlotEach) {
+    PickSplits({GetParam().split});
+    graPodpisywanie game(fmPodpisywanie);
+    game.BuildWord(fmPodpisywanie);
+    ASSERT_EQ(GetParam().graphemes.size(), game.Letters.size());
+    for (size_t i = 0; i < game.Letters.size(); ++i) {
+        EXPECT_EQ(GetParam().graphemes[i], game.Letters[i]->Text);
+        EXPECT_EQ(i == 0, IsRed(*game.Letters[i])) << i;
+        EXPECT_EQ(44, game.Letters[i]->Width());
+    }
+    EXPECT_EQ(GetParam().graphemes.size(), game.Slots.size());
+    for (const auto& slot : game.Slots) EXPECT_TRUE(slot->IsEmpty());
+    EXPECT_EQ(GetParam().answer, game.Answer);
+    EXPECT_EQ("zamek", game.Word);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, LabellingSplit,
+    ::testing::Values(SplitCase{"_sz,a,ch,y,", {"sz", "a", "ch", "y"}, "szachy"},
+                      SplitCase{"_s,a,m,o,ch,ó,d,", {"s", "a", "m", "o", "ch", "ó", "d"}, "samochód"},
+                      SplitCase{"_z,a,m,e,k", {"z", "a", "m", "e", "k"}, "zamek"},
+                      SplitCase{"_z,,ą,b,", {"z", "ą", "b"}, "ząb"}));
+
+struct DistractorCase {
+    int level;
+    int distractors;
+};
+
+class LabellingDistractors : public LabellingTest, public ::testing::WithParamInterface<DistractorCase> {};
+
+TEST_P(LabellingDistractors, AreSingleNormalLettersWithoutSlotsTwoALevelAboveTheFirst) {
+    Choose(GetParam().level, SzWords, PositionInitial);
+    PickSplits({"_z,a,m,e,k,"});
+    graPodpisywanie game(fmPodpisywanie);
+    game.BuildWord(fmPodpisywanie);
+    ASSERT_EQ(size_t(5 + GetParam().distractors), game.Letters.size());
+    EXPECT_EQ(5u, game.Slots.size());
+    const std::string alphabet = "aąbdeęfghijklłmnńoóprtuwy";
+    for (size_t i = 5; i < game.Letters.size(); ++i) {
+        const std::string& text = game.Letters[i]->Text;
+        EXPECT_NE(std::string::npos, alphabet.find(text)) << text;
+        EXPECT_TRUE(text.size() == 1 || (text.size() == 2 && uint8_t(text[0]) >= 0xC0)) << text;
+        EXPECT_FALSE(IsRed(*game.Letters[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LabellingDistractors,
+                         ::testing::Values(DistractorCase{1, 0}, DistractorCase{2, 2}, DistractorCase{3, 4}));
+
+class LabellingLayout : public LabellingTest, public ::testing::WithParamInterface<TSize> {
+protected:
+    LabellingLayout() : LabellingTest(GetParam()) {}
+    int W() const { return GetParam().cx; }
+    int H() const { return GetParam().cy; }
+};
+
+TEST_P(LabellingLayout, TheSlotRowIsCentredUnderThePicture) {
+    PickSplits({"_z,a,m,e,k,"});
+    graPodpisywanie game(fmPodpisywanie);
+    game.BuildWord(fmPodpisywanie);
+    TBitmap canvas;
+    canvas.SetSize(W(), H());
+    game.LayoutSlots(canvas.Canvas());
+    const std::vector<int> xs = W() == 800 ? std::vector<int>{250, 309, 368, 427, 486}
+                                           : std::vector<int>{362, 432, 502, 572, 642};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(xs[i], game.Slots[i]->X) << i;
+        EXPECT_EQ(W() == 800 ? 450 : 576, game.Slots[i]->Y) << i;
+    }
+    EXPECT_EQ(PixelOf(RGB(255, 0, 0)), canvas.Pixels().Row(xs.size() ? game.Slots[0]->Y - 1 : 0)[xs[0]]);
+}
+
+TEST_P(LabellingLayout, ScatteredTilesKeepApartInTheLeftColumnAndTheBottomBand) {
+    Choose(3, SzWords, PositionInitial);
+    PickSplits({"_s,a,k,i,e,w,k,a,"});  // twelve tiles with the distractors
+    graPodpisywanie game(fmPodpisywanie);
+    game.BuildWord(fmPodpisywanie);
+    ASSERT_EQ(12u, game.Letters.size());
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        Randomize(seed);
+        game.ScatterLetters();
+        for (const auto& tile : game.Letters) {
+            const int x = tile->X, y = tile->Y;
+            EXPECT_GE(y, 10);
+            EXPECT_LE(y, H() - 66);
+            EXPECT_GE(x, 10);
+            EXPECT_LE(x, y < H() - H() / 5 ? W() / 5 + 9 : W() - 66) << x << "," << y;
+            EXPECT_EQ(TPoint(x, y), TPoint(tile->Image->Left(), tile->Image->Top()));
+            for (const auto& other : game.Letters) {
+                if (other == tile) continue;
+                EXPECT_TRUE(std::abs(x - other->X) >= 65 || std::abs(y - other->Y) >= 65);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LabellingLayout, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
+
+// ---- words solved, wrong, hinted and shown again ----
+
+TEST_F(LabellingTest, AWrongOrderCountsOneBadAnswerAndTheTilesStay) {
+    ShowGame();
+    const std::vector<std::string> graphemes = GraphemesOf(Split());
+    DragTile(*fmPodpisywanie, *LooseTile(Game(), graphemes[1]), {Slot(0).X, Slot(0).Y});
+    Settle();
+    DragTile(*fmPodpisywanie, *LooseTile(Game(), graphemes[0]), {Slot(1).X, Slot(1).Y});
+    Settle();
+    Spell();
+    EXPECT_EQ(1, GameStatistics->BadCount);
+    EXPECT_EQ(0, GameStatistics->GoodCount);
+    EXPECT_FALSE(Game().IsWordSolved());
+    for (const auto& slot : Game().Slots) EXPECT_FALSE(slot->IsEmpty());
+    EXPECT_TRUE(Game().Slots[0]->GetAttached()->Image->Visible());
+    EXPECT_TRUE(fmPodpisywanie->HintButton->GetImage()->Visible());
+}
+
+TEST_F(LabellingTest, ARightWordIsPraisedSaidAndFrozenInItsSlots) {
+    ShowGame();
+    const uint64_t start = testenv::Clock().TickMs();
+    Spell();
+    EXPECT_EQ(1, GameStatistics->GoodCount);
+    EXPECT_EQ(0, GameStatistics->BadCount);
+    // The praise with its pause, 300 ms, then the word: 100 + 500 + 300 + 100 ms.
+    EXPECT_GE(testenv::Clock().TickMs() - start, 1000u);
+    EXPECT_TRUE(Game().IsWordSolved());
+    EXPECT_EQ(0, WordCatalogue->Picked[0].Flags & UsedMark);
+    for (const auto& tile : Game().Letters) EXPECT_FALSE(tile->Image->Visible());
+    EXPECT_FALSE(fmPodpisywanie->HintButton->GetImage()->Visible());
+    EXPECT_FALSE(Game().EndTimer->Enabled()) << "four words are left";
+}
+
+TEST_F(LabellingTest, AHintCountsOneHelpAndLeavesTheWordUnsolvedAndScattered) {
+    ShowGame();
+    DragTile(*fmPodpisywanie, *LooseTile(Game(), Grapheme(0)), {Slot(0).X, Slot(0).Y});
+    Settle();
+    const uint64_t start = testenv::Clock().TickMs();
+    testenv::Screen().Click(CentreOf(*fmPodpisywanie->HintButton->GetImage()).x,
+                            CentreOf(*fmPodpisywanie->HintButton->GetImage()).y);
+    Settle();
+    EXPECT_EQ(1, GameStatistics->HelpCount);
+    EXPECT_EQ(0, GameStatistics->GoodCount);
+    EXPECT_GE(testenv::Clock().TickMs() - start, 100u) << "the word is said";
+    EXPECT_FALSE(Game().IsWordSolved());
+    for (const auto& slot : Game().Slots) EXPECT_TRUE(slot->IsEmpty());
+    for (const auto& tile : Game().Letters) {
+        EXPECT_TRUE(tile->Image->Visible());
+        for (const auto& slot : Game().Slots) EXPECT_NE(TPoint(slot->X, slot->Y), TPoint(tile->X, tile->Y));
+    }
+}
+
+TEST_F(LabellingTest, NextAndPreviousShowASolvedWordSolvedAndAnUnsolvedOneAfresh) {
+    Choose(2, SzWords | SoundS, PositionInitial);
+    ShowGame();
+    ASSERT_EQ(9, Game().Last);
+    Spell();
+    auto click = [](const CPrzyciskC& button) {
+        testenv::Clock().Advance(600);  // not a double click
+        const TPoint at = CentreOf(*button.GetImage());
+        testenv::Screen().Click(at.x, at.y);
+        Settle();
+    };
+    click(*fmPodpisywanie->NextButton);
+    EXPECT_EQ(1, Game().Current);
+    EXPECT_TRUE(fmPodpisywanie->PreviousButton->GetImage()->Visible());
+    EXPECT_TRUE(fmPodpisywanie->HintButton->GetImage()->Visible());
+    DragTile(*fmPodpisywanie, *LooseTile(Game(), Grapheme(0)), {Slot(0).X, Slot(0).Y});
+    Settle();
+    click(*fmPodpisywanie->PreviousButton);
+    ASSERT_EQ(0, Game().Current);
+    EXPECT_FALSE(fmPodpisywanie->PreviousButton->GetImage()->Visible());
+    EXPECT_FALSE(fmPodpisywanie->HintButton->GetImage()->Visible());
+    const size_t slots = Game().Slots.size();
+    for (size_t i = 0; i < Game().Letters.size(); ++i) {
+        const CPrzGloska& tile = *Game().Letters[i];
+        EXPECT_FALSE(tile.Image->Visible());
+        if (i < slots) {
+            EXPECT_EQ(&tile, Game().Slots[i]->GetAttached());
+            EXPECT_EQ(TPoint(Game().Slots[i]->X, Game().Slots[i]->Y), TPoint(tile.X, tile.Y));
+        } else {
+            EXPECT_EQ(TPoint(-100, -100), TPoint(tile.X, tile.Y)) << "a distractor out of sight";
+        }
+    }
+    click(*fmPodpisywanie->NextButton);
+    for (const auto& slot : Game().Slots) EXPECT_TRUE(slot->IsEmpty()) << "built afresh";
+    for (int i = 1; i < 9; ++i) click(*fmPodpisywanie->NextButton);
+    EXPECT_EQ(9, Game().Current);
+    EXPECT_FALSE(fmPodpisywanie->NextButton->GetImage()->Visible());
+    EXPECT_FALSE(Game().NextWord());
+    EXPECT_EQ(9, Game().Current);
+}
+
+struct PictureClick {
+    int dx, dy;  // from the picture's corner
+    bool unsolves;
+};
+
+// A screen larger than the layout: the form sits at (128, 128).
+class LabellingPictureClick : public LabellingTest, public ::testing::WithParamInterface<PictureClick> {
+protected:
+    LabellingPictureClick() : LabellingTest({1280, 1024}) {}
+};
+
+TEST_P(LabellingPictureClick, OnASolvedWordsPictureMakesItUnsolvedAgain) {
+    ShowGame();
+    ASSERT_EQ(TPoint(128, 128), TPoint(fmPodpisywanie->Left(), fmPodpisywanie->Top()));
+    Spell();
+    ASSERT_TRUE(Game().IsWordSolved());
+    const TPoint at{128 + 348 + GetParam().dx, 128 + 172 + GetParam().dy};
+    testenv::Screen().Click(at.x, at.y);
+    testenv::Screen().Click(at.x, at.y);
+    Settle();
+    EXPECT_EQ(!GetParam().unsolves, Game().IsWordSolved());
+    EXPECT_EQ(GetParam().unsolves, fmPodpisywanie->HintButton->GetImage()->Visible());
+    if (GetParam().unsolves) {
+        for (const auto& slot : Game().Slots) EXPECT_TRUE(slot->IsEmpty());
+    }
+}
+
+// The mask is the picture's size, 328 x 364; its edges are outside.
+INSTANTIATE_TEST_SUITE_P(Points, LabellingPictureClick,
+                         ::testing::Values(PictureClick{100, 100, true}, PictureClick{1, 1, true},
+                                           PictureClick{327, 363, true}, PictureClick{0, 100, false},
+                                           PictureClick{100, 364, false}, PictureClick{328, 100, false},
+                                           PictureClick{-40, 60, false}));
+
+// ---- the end ----
+
+// Solves every word of the shown game through the screen.
+void SolveAll() {
+    for (;;) {
+        while (FillNextSlot(*fmPodpisywanie, *LabellingGame, WordCatalogue->Picked[size_t(LabellingGame->Current)].Split))
+            Application->ProcessMessages();
+        if (LabellingGame->IsLastWord()) return;
+        testenv::Clock().Advance(600);
+        const TPoint next = CentreOf(*fmPodpisywanie->NextButton->GetImage());
+        testenv::Screen().Click(next.x, next.y);
+        Application->ProcessMessages();
+    }
+}
+
+struct HoldCase {
+    const char* what;
+    std::function<void()> act;
+};
+
+class LabellingEndTimerHeld : public LabellingTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(LabellingEndTimerHeld, ByAnyActionAfterTheLastWordIsSolved) {
+    ShowGame();
+    SolveAll();
+    ASSERT_TRUE(Game().AllWordsSolved());
+    ASSERT_TRUE(Game().EndTimer->Enabled());
+    GetParam().act();
+    Settle();
+    EXPECT_FALSE(Game().EndTimer->Enabled()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, LabellingEndTimerHeld,
+    ::testing::Values(HoldCase{"previous",
+                               [] {
+                                   const TPoint at = CentreOf(*fmPodpisywanie->PreviousButton->GetImage());
+                                   testenv::Screen().Click(at.x, at.y);
+                               }},
+                      HoldCase{"a double-click beside the picture",
+                               [] {
+                                   testenv::Screen().Click(600, 60);
+                                   testenv::Screen().Click(600, 60);
+                               }},
+                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// ---- whole games ----
+
+class LabellingWholeGame : public LabellingLayout {};
+
+TEST_P(LabellingWholeGame, FiveWordsSolvedEndByThemselvesAMinuteAfterTheLast) {
+    ASSERT_TRUE(Prepare());
+    SummaryScript summary;
+    uint64_t summaryAt = 0;
+    int64_t endedAt = 0;
+    summary.Actions.push_back([&] {
+        summaryAt = testenv::Clock().TickMs();
+        endedAt = testenv::Clock().UnixMs();
+        fmKoniecGry->ModalResult = mrCancel;
+    });
+    const int64_t startedAt = testenv::Clock().UnixMs();
+    uint64_t lastSolvedAt = 0, droppedAt = 0, shortestRight = UINT64_MAX;
+    int good = 0, nexts = 0;
+    PlayModal(*fmPodpisywanie, [&] {
+        if (fmKoniecGry->Showing()) return;
+        const uint64_t now = testenv::Clock().TickMs();
+        if (GameStatistics->GoodCount > good) {
+            good = GameStatistics->GoodCount;
+            shortestRight = std::min(shortestRight, now - droppedAt);
+        }
+        if (!Game().IsWordSolved()) {
+            droppedAt = now;
+            ASSERT_TRUE(FillNextSlot(*fmPodpisywanie, Game(), Split()));
+        } else if (!Game().IsLastWord()) {
+            testenv::Clock().Advance(600);
+            const TPoint next = CentreOf(*fmPodpisywanie->NextButton->GetImage());
+            testenv::Screen().Click(next.x, next.y);
+            ++nexts;
+        } else if (lastSolvedAt == 0) {
+            lastSolvedAt = now;
+        }
+    });
+    EXPECT_FALSE(fmPodpisywanie->Showing());
+    EXPECT_EQ(1, summary.Shown);
+    EXPECT_EQ(4, nexts);
+    // The praise with its pause, 300 ms, then the word.
+    EXPECT_GE(shortestRight, 100u + 500 + 300 + 100);
+    EXPECT_GE(summaryAt - lastSolvedAt, 59990u);
+    EXPECT_LE(summaryAt - lastSolvedAt, 60000u);
+    for (const auto& word : WordCatalogue->Picked) EXPECT_EQ(0, word.Flags & UsedMark) << word.Word;
+
+    const std::string file = world.StatisticsFile();
+    ASSERT_EQ(HeaderSize + EntrySize, file.size());
+    const Entry entry = EntryAt(file, 0);
+    EXPECT_EQ(1, entry.GameId);
+    const SYSTEMTIME started = SystemTimeFromUnixMs(startedAt);
+    EXPECT_EQ(started.wYear, entry.StartTime.wYear);
+    EXPECT_EQ(started.wDay, entry.StartTime.wDay);
+    EXPECT_EQ(started.wHour, entry.StartTime.wHour);
+    EXPECT_EQ(started.wMinute, entry.StartTime.wMinute);
+    EXPECT_EQ(started.wSecond, entry.StartTime.wSecond);
+    EXPECT_EQ(started.wMilliseconds, entry.StartTime.wMilliseconds);
+    EXPECT_EQ(1, entry.Level);
+    EXPECT_EQ(SzWords, entry.Sounds);
+    EXPECT_EQ(PositionInitial, entry.Positions);
+    EXPECT_EQ(int((endedAt - startedAt) / 864), entry.Duration);  // in 1/100000 of a day
+    EXPECT_EQ(1, entry.Result);
+    EXPECT_EQ(0, entry.Help);
+    EXPECT_EQ(5, entry.Good);
+    EXPECT_EQ(0, entry.Bad);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LabellingWholeGame, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
+
+TEST_F(LabellingTest, EscEndsTheGameLikeStopWithItsWordsLeftAndPlayAgainStartsAnother) {
+    ASSERT_TRUE(Prepare());
+    SummaryScript summary;
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrOk; });
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrCancel; });
+    int escs = 0;
+    PlayModal(*fmPodpisywanie, [&] {
+        if (fmKoniecGry->Showing() || escs == summary.Shown + 1) return;
+        if (escs == 0 && FillNextSlot(*fmPodpisywanie, Game(), Split())) return;
+        testenv::Screen().KeyDown(VK_ESCAPE);
+        ++escs;
+    });
+    EXPECT_EQ(2, summary.Shown);
+    const std::string file = world.StatisticsFile();
+    ASSERT_EQ(HeaderSize + 2 * EntrySize, file.size());
+    EXPECT_EQ(0, EntryAt(file, 0).Result);
+    EXPECT_EQ(1, EntryAt(file, 0).Good);
+    EXPECT_EQ(0, EntryAt(file, 1).Good) << "a fresh record";
+}
+
+// ---- what the handlers may not delete under themselves ----
+
+TEST_F(LabellingTest, AGameWithALevelBelowOneStartsWithNoWordAndStops) {
+    Choose(0, SzWords, PositionInitial);
+    WordCatalogue->SelectPackages(LabellingSettings);
+    EXPECT_FALSE(TfmPodpisywanie::CanStart());
+    SummaryScript summary;
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrCancel; });
+    fmPodpisywanie->Show();
+    Settle();
+    EXPECT_EQ(0, WordCatalogue->PickedCount());
+    EXPECT_TRUE(Game().Letters.empty());
+    EXPECT_TRUE(Game().Slots.empty());
+    fmPodpisywanie->A_Stop->Execute();
+    EXPECT_EQ(1, summary.Shown);
+}
+
+struct QueuedCase {
+    const char* what;
+    std::function<void()> queue;  // input made as the last tile is dropped
+    int wordAfter;
+};
+
+class LabellingQueuedInput : public LabellingTest, public ::testing::WithParamInterface<QueuedCase> {};
+
+TEST_P(LabellingQueuedInput, WaitsUntilTheRightAnswersHandlerHasReturned) {
+    ShowGame();
+    SummaryScript summary;
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrOk; });  // play again
+    const size_t last = Game().Slots.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+        DragTile(*fmPodpisywanie, *LooseTile(Game(), Grapheme(i)), {Slot(i).X, Slot(i).Y});
+        Settle();
+    }
+    ASSERT_TRUE(Slot(last).IsEmpty());
+    graPodpisywanie* const game = LabellingGame;
+    CPrzGloska* tile = LooseTile(Game(), Grapheme(last));
+    const TMouseEvent up = tile->Image->OnMouseUp;
+    const std::function<void()> queue = GetParam().queue;
+    tile->Image->OnMouseUp = [game, up, queue](TObject* sender, TMouseButton button, unsigned shift, int x, int y) {
+        queue();
+        up(sender, button, shift, x, y);
+        EXPECT_EQ(game, LabellingGame);
+        EXPECT_EQ(0, game->Current);
+    };
+    DragTile(*fmPodpisywanie, *tile, {Slot(last).X, Slot(last).Y});
+    Settle();
+    if (summary.Shown) {
+        EXPECT_EQ(1, EntryAt(world.StatisticsFile(), 0).Good);
+    } else {
+        EXPECT_EQ(1, GameStatistics->GoodCount);
+    }
+    EXPECT_EQ(GetParam().wordAfter, Game().Current) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, LabellingQueuedInput,
+    ::testing::Values(QueuedCase{"next",
+                                 [] {
+                                     const TPoint at = CentreOf(*fmPodpisywanie->NextButton->GetImage());
+                                     testenv::Screen().Click(at.x, at.y);
+                                 },
+                                 1},
+                      QueuedCase{"Esc and play again", [] { testenv::Screen().KeyDown(VK_ESCAPE); }, 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(LabellingTest, TheEndTimerOutlivesItsHandlerWhenPlayAgainStartsTheNextGame) {
+    ShowGame();
+    SolveAll();
+    ASSERT_TRUE(Game().EndTimer->Enabled());
+    SummaryScript summary;
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrOk; });
+    graPodpisywanie* const finished = LabellingGame;
+    TTimer* const timer = finished->EndTimer.get();
+    bool fired = false;
+    const TNotifyEvent handler = timer->OnTimer;
+    timer->OnTimer = [timer, handler, &fired](TObject* sender) {
+        handler(sender);
+        fired = true;
+        EXPECT_FALSE(timer->Enabled());
+    };
+    testenv::Clock().Advance(graPodpisywanie::EndDelayMs);
+    Settle();
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(1, summary.Shown);
+    EXPECT_NE(finished, LabellingGame);
+    EXPECT_FALSE(Game().IsWordSolved());
+    EXPECT_EQ(1, EntryAt(world.StatisticsFile(), 0).Result);
+    EXPECT_EQ(5, EntryAt(world.StatisticsFile(), 0).Good);
 }
 
 }  // namespace

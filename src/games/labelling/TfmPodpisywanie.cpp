@@ -108,7 +108,6 @@ void TfmPodpisywanie::A_NowaGraExecute(TObject*) {
     const LabellingGeometry& g = LabellingLayouts.For(Display.LayoutMode);
     Game->SetPicturePosition(int16_t(g.WordPicture.x), int16_t(g.WordPicture.y));
     WordCatalogue->LoadPickedPictures(g.PictureSuffix);
-    Game->SetCanvases(Scene.get(), UnderScene.get());
     Game->BuildWord(this);
     GameStatistics->Start(GameIdLabelling, LabellingSettings);
     A_EkranPaint->Execute();
