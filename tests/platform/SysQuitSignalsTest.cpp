@@ -2,9 +2,9 @@
 // previous handling given back.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
