@@ -383,6 +383,41 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// ---- activity ----
+
+struct ActivityCase {
+    const char* what;
+    std::function<void()> act;
+    bool keepsAlive;
+};
+
+class LabellingActivity : public LabellingTest, public ::testing::WithParamInterface<ActivityCase> {};
+
+TEST_P(LabellingActivity, OnlyTheFormsEventsAndActionsKeepTheRecordAlive) {
+    ShowGame();
+    testenv::Clock().Advance(100000);
+    GetParam().act();
+    Settle();
+    testenv::Clock().Advance(30000);  // past the two idle minutes from the start
+    Settle();
+    EXPECT_EQ(GetParam().keepsAlive, GameStatistics->Active) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, LabellingActivity,
+    ::testing::Values(ActivityCase{"a tile dragged",
+                                   [] { DragTile(*fmPodpisywanie, *LabellingGame->Letters[0], {300, 60}); }, false},
+                      ActivityCase{"a click on the form", [] { testenv::Screen().Click(600, 60); }, true},
+                      ActivityCase{"a key", [] { testenv::Screen().Type("a"); }, true},
+                      ActivityCase{"the wheel",
+                                   [] {
+                                       testenv::Screen().MoveMouse(600, 60);
+                                       testenv::Screen().Wheel(120);
+                                   },
+                                   true},
+                      ActivityCase{"next", [] { fmPodpisywanie->A_Nastepny->Execute(); }, true}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 // ---- whole games ----
 
 class LabellingWholeGame : public LabellingLayout {};
