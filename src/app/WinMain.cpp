@@ -5,6 +5,7 @@
 #include "core/CDisplay.h"
 #include "core/CUstGry.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/QuitSignals.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
@@ -44,11 +45,14 @@ void RemoveStaleTemporaries() {
 }
 
 // Splash, screen check, current folder and settings. False when the program must end.
-bool Prepare() {
+bool Prepare(QuitSignals& signals) {
     try {
         FormSplashScreen = new TFormSplashScreen(nullptr);
         FormSplashScreen->Show();
         Application->ProcessMessages();
+        // SIGTERM and SIGINT end the program as its exit does; taken once the screen is
+        // there for the request to wake.
+        signals.Install([] { Application->RequestQuit(); });
         if (CDisplay::IsScreenTooSmall()) throw CBlad(ErrScreenTooSmall);
         StartDirectory = GetCurrentDir();
         SetCurrentDir(ExeDir());
@@ -96,7 +100,10 @@ void RunProgram(ProgramObjects& objects) {
 HWND GetMessageBoxOwner() { return FormSplashScreen ? FormSplashScreen->Handle() : Application->Handle(); }
 
 int WinMain() {
-    // Declared first, so the forms go last, as with the application object.
+    // Held until the forms are gone: a signal during their clean-up (a recording being
+    // saved) asks again rather than ending the process half-way.
+    QuitSignals signals;
+    // Declared next, so the forms go last, as with the application object.
     ProgramObjects objects;
     Application->SetTitle("S-Gadulinki Kwadro");
     SingleInstance guard(MutexName);
@@ -105,7 +112,7 @@ int WinMain() {
         return 0;
     }
     Application->SetTitle("Gadulinki Kwadro");
-    if (!Prepare()) return 0;
+    if (!Prepare(signals)) return 0;
     RunProgram(objects);
     guard.Release();
     return 0;

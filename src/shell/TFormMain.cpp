@@ -367,7 +367,11 @@ void TFormMain::FormActivate(TObject*) {
     Recorder->Release();
 }
 
-void TFormMain::FormClose(TObject*, TCloseAction&) { SetHeight(1); }
+// A recording still running is saved now, while the program's folder is the current one.
+void TFormMain::FormClose(TObject*, TCloseAction&) {
+    Recorder->Close();
+    SetHeight(1);
+}
 
 void TFormMain::FormKeyPress(TObject*, char& key) {
     if (key == char(VK_ESCAPE)) A_Stop->Execute();

@@ -1,11 +1,13 @@
-// Start-up's paths: the second instance, the screen check, the failures that end it, and a run
-// to Esc. Start-up works in the test binary's own folder, as the program does in its own.
+// Start-up's paths: the second instance, the screen check, the failures that end it, a run
+// to Esc, and SIGTERM at the main window and in a game. Start-up works in the test binary's own folder, as the program does in its own.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
@@ -24,7 +26,9 @@
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
+#include "platform/ui/TTimer.h"
 #include "shell/TFormSplashScreen.h"
+#include "support/DiskAudio.h"
 #include "support/TestEnvironment.h"
 
 using namespace plat;
@@ -125,12 +129,30 @@ protected:
         EXPECT_EQ(start_, GetCurrentDir());  // the folder is given back on every path
         WinMainTest::TearDown();
     }
+    // The generated data set in place of the test's own, without settings.
+    void UseGeneratedData() {
+        std::filesystem::remove_all(exeDir_ + "/Data");
+        std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
+        std::filesystem::remove(exeDir_ + "/Data/data.ini");
+    }
     const MessageBoxRecord& OnlyBox() {
         EXPECT_EQ(1u, MessageBoxLog().size());
         return MessageBoxLog().at(0);
     }
+    uintmax_t FileSize(const char* name) const { return std::filesystem::file_size(exeDir_ + "/" + name); }
     std::string exeDir_, start_;
 };
+
+// While the loop waits, the clock moves on to its next timer, and a little real time
+// passes for the thread that turns a signal into a quit request.
+void WaitForTheSignal(int timeout) {
+    if (timeout > 0) testenv::Clock().Advance(uint64_t(timeout));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+constexpr uintmax_t StatisticsHeader = 20;
+constexpr uintmax_t StatisticsEntry = 44;
+
 
 TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
     struct Case {
@@ -174,9 +196,7 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
 }
 
 TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsTheProgram) {
-    std::filesystem::remove_all(exeDir_ + "/Data");
-    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
-    std::filesystem::remove(exeDir_ + "/Data/data.ini");
+    UseGeneratedData();
     MessageBoxLog().clear();
     const uint64_t start = testenv::Clock().TickMs();
     bool splashGoneAtFirstLoopTurn = false;
@@ -223,8 +243,7 @@ private:
 // The splash finds its picture in the folder the program is started in, before start-up
 // moves to the program's folder: started elsewhere it shows the title and the red note.
 TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) {
-    std::filesystem::remove_all(exeDir_ + "/Data");
-    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
+    UseGeneratedData();
     for (bool inProgramsFolder : {true, false}) {
         SCOPED_TRACE(inProgramsFolder ? "in the program's folder" : "from another folder");
         bool seen = false, title = false, note = false;
@@ -248,6 +267,172 @@ TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) 
         EXPECT_TRUE(MessageBoxLog().empty());
     }
     SetClock(std::make_unique<VirtualClock>());
+}
+
+TEST_F(StartUpTest, SigtermAtTheMainWindowEndsTheProgramWithZeroAndItsFilesWhole) {
+    UseGeneratedData();
+    bool raised = false;
+    testenv::Screen().OnWait = [&](int timeout) {
+        if (!raised) {
+            raised = true;
+            ASSERT_EQ(0, ::raise(SIGTERM));
+        }
+        WaitForTheSignal(timeout);
+    };
+    EXPECT_EQ(0, WinMain());
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(MessageBoxLog().empty());
+    EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
+    EXPECT_EQ(StatisticsHeader, FileSize("prgst2.stt"));
+    EXPECT_EQ(nullptr, WordCatalogue);
+    // Released: a new start may take the name.
+    SingleInstance probe("Gadulinki Kwadro MUTEX");
+    EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+}
+
+// The main window's Start does this for each game: the settings, the words, the check.
+struct Game {
+    const char* name;
+    CUstGry* settings;
+    std::function<TForm*()> form;
+    std::function<bool()> canStart;
+};
+
+TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) {
+    const Game games[] = {
+        {"Helicopter", &HelicopterSettings, [] { return fmHelikopter; }, [] { return fmHelikopter->CanStart(); }},
+        {"Odd one out", &OddOneOutSettings, [] { return fmNiepasujacy; }, [] { return fmNiepasujacy->CanStart(); }},
+        {"Domino", &DominoSettings, [] { return fmDomino; }, [] { return fmDomino->CanStart(); }},
+        {"Labelling", &LabellingSettings, [] { return fmPodpisywanie; },
+         [] { return WordCatalogue->PoolCount() >= 5 * LabellingSettings.Level; }},
+    };
+    UseGeneratedData();
+    const CUstGry saved[] = {HelicopterSettings, OddOneOutSettings, DominoSettings, LabellingSettings};
+    for (const Game& game : games) {
+        for (bool inSummary : {false, true}) {
+            SCOPED_TRACE(testing::Message() << game.name << (inSummary ? ", in the summary" : ", in the game"));
+            std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+            std::filesystem::remove_all(exeDir_ + "/Data/data.ini");
+            int closes = 0, gameResult = -1;
+            bool wordsReleased = false, idleStopped = false, summaryShown = false;
+            TTimer* player = nullptr;
+            auto raiseOnce = [&] {
+                player->SetEnabled(false);
+                ASSERT_EQ(0, ::raise(SIGTERM));
+            };
+            testenv::Screen().OnWait = WaitForTheSignal;
+            Application->OnIdle = [&](TObject*, bool&) {
+                Application->OnIdle = nullptr;
+                TForm* form = game.form();
+                const TCloseEvent close = form->OnClose;
+                form->OnClose = [&, close](TObject* sender, TCloseAction& action) {
+                    if (close) close(sender, action);
+                    ++closes;
+                    wordsReleased = WordCatalogue->GameWordsCount() == 0;
+                    for (const CSlowa::SPaczka& p : WordCatalogue->Packages)
+                        wordsReleased = wordsReleased && !p.SmallPicture && !p.BigPicture;
+                    idleStopped = !Application->OnIdle;
+                };
+                game.settings->Level = 1;
+                game.settings->Sounds = SoundS | SoundZ;
+                game.settings->Positions = PositionInitial;
+                WordCatalogue->SelectPackages(*game.settings);
+                ASSERT_TRUE(game.canStart());
+                TTimer timer;
+                player = &timer;
+                timer.SetInterval(50);
+                timer.OnTimer = [&](TObject*) {
+                    if (fmKoniecGry->Showing()) {
+                        summaryShown = true;
+                        raiseOnce();
+                    } else if (inSummary) {
+                        testenv::Screen().KeyDown(VK_ESCAPE);
+                    } else {
+                        raiseOnce();
+                    }
+                };
+                gameResult = form->ShowModal();
+            };
+            EXPECT_EQ(0, WinMain());
+            EXPECT_EQ(mrCancel, gameResult);
+            EXPECT_EQ(1, closes);
+            EXPECT_TRUE(wordsReleased);
+            EXPECT_TRUE(idleStopped);
+            EXPECT_EQ(inSummary, summaryShown);
+            // A game ended by the player is in the file once; one cut short is not.
+            EXPECT_EQ(StatisticsHeader + (inSummary ? StatisticsEntry : 0), FileSize("prgst2.stt"));
+            EXPECT_TRUE(MessageBoxLog().empty());
+            Application->OnIdle = nullptr;
+            Application->DestroyForms();
+            FormSplashScreen = nullptr;
+        }
+    }
+    HelicopterSettings = saved[0];
+    OddOneOutSettings = saved[1];
+    DominoSettings = saved[2];
+    LabellingSettings = saved[3];
+}
+
+// The centre of a control of the main window, on the screen.
+TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
+
+// A recording running when the program is ended from outside is stopped and saved whole,
+// into the program's folder, before start-up gives the previous folder back.
+TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
+    struct Way {
+        const char* name;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
+        {"window closed", [] {
+             InputEvent e;
+             e.Kind = InputKind::Quit;
+             testenv::Screen().Inject(e);
+         }},
+    };
+    UseGeneratedData();
+    testenv::DiskAudio audio(dir.Path());
+    audio.InputTone(440, 2000);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::filesystem::remove_all(exeDir_ + "/Nagrane");
+        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        int step = 0;
+        testenv::Screen().OnWait = [&](int) {
+            auto& screen = testenv::Screen();
+            switch (step++) {
+            case 0: {
+                const TControl& strip = *FormMain->g_Menu;
+                screen.Click(strip.Left() + 40, strip.Top() + 515);  // the recordings tab
+                break;
+            }
+            case 1:
+                screen.Click(CentreOf(*FormMain->Recordings->Rows[0].NameEdit).x,
+                             CentreOf(*FormMain->Recordings->Rows[0].NameEdit).y);
+                screen.Type("Ala");
+                screen.Click(CentreOf(*FormMain->RecordButton).x, CentreOf(*FormMain->RecordButton).y);
+                break;
+            case 2:
+                ASSERT_TRUE(FormMain->Busy);
+                testenv::Clock().Advance(1000);
+                way.quit();
+                break;
+            default:
+                // The clock stands: the recording goes on no longer than the second.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                break;
+            }
+        };
+        EXPECT_EQ(0, WinMain());
+        EXPECT_EQ(start_, GetCurrentDir());
+        EXPECT_FALSE(std::filesystem::exists(start_ + "/Nagrane/Nagranie0.wav"));
+        ASSERT_TRUE(std::filesystem::exists(exeDir_ + "/Nagrane/Nagranie0.wav"));
+        // A second of 16-bit samples at 22050 a second after the 46-byte header.
+        EXPECT_EQ(46u + 44100u, FileSize("Nagrane/Nagranie0.wav"));
+        Application->DestroyForms();
+        FormSplashScreen = nullptr;
+    }
 }
 
 }  // namespace

@@ -467,3 +467,65 @@ TEST_F(UiTest, ANestedLoopInsideAPaintGoesOnWhileThatFormIsInvalid) {
 }
 
 }  // namespace
+
+// A request from outside (a signal, or the window manager's close) in the summary of a
+// game: the summary's loop ends, then the game's, each through its own close, once; the
+// game's own code after the summary runs as after a cancel, opens nothing new, and the
+// main loop ends.
+TEST_F(UiTest, QuitRequestEndsNestedModalLoopsInnermostFirstThroughTheirCloses) {
+    struct Way {
+        const char* name;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"quit request", [] { Application->RequestQuit(); }},
+        {"window closed", [] {
+             InputEvent e;
+             e.Kind = InputKind::Quit;
+             testenv::Screen().Inject(e);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto main = MakeForm(Bounds(0, 0, 300, 300));
+        auto game = MakeForm(Bounds(0, 0, 200, 200));
+        auto summary = MakeForm(Bounds(50, 50, 100, 100));
+        auto again = MakeForm(Bounds(50, 50, 100, 100));
+        std::vector<std::string> log;
+        game->OnClose = [&](TObject*, TCloseAction&) { log.push_back("game closed"); };
+        summary->OnClose = [&](TObject*, TCloseAction& action) {
+            log.push_back("summary closed");
+            action = caNone;  // refused, and still ended
+        };
+        again->OnShow = [&](TObject*) { log.push_back("shown after the quit"); };
+        TTimer timer;
+        timer.SetInterval(100);
+        timer.OnTimer = [&](TObject*) {
+            if (game->Showing() && !summary->Showing()) {
+                const int r = summary->ShowModal();
+                log.push_back("summary " + std::to_string(r));
+                EXPECT_EQ(mrCancel, again->ShowModal());
+                game->Close();
+            } else if (summary->Showing()) {
+                timer.SetEnabled(false);
+                way.quit();
+            }
+        };
+        int gameResult = -1;
+        Application->OnIdle = [&](TObject*, bool&) {
+            Application->OnIdle = nullptr;
+            gameResult = game->ShowModal();
+            log.push_back("game returned");
+        };
+        main->Show();
+        Application->Run();
+        EXPECT_EQ(mrCancel, gameResult);
+        EXPECT_EQ((std::vector<std::string>{"summary closed", "summary 2", "game closed", "game returned"}), log);
+        EXPECT_FALSE(game->Showing());
+        EXPECT_FALSE(summary->Showing());
+        // The loop is over, not the test process: a later modal form opens again.
+        EXPECT_FALSE(Application->Quitting());
+        again->OnShow = [&](TObject*) { again->ModalResult = mrOk; };
+        EXPECT_EQ(mrOk, again->ShowModal());
+    }
+}

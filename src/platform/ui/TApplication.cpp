@@ -69,10 +69,12 @@ void TApplication::Run() {
     Flush();
     // The loop is over; what runs after it (start-up's clean-up) is not being ended.
     terminated_ = false;
+    quitting_ = false;
 }
 
 void TApplication::ProcessMessages() {
     for (;;) {
+        if (HandleQuitRequest()) break;
         HandleActivationRequests();
         if (DispatchOne() || PaintOne() || FireDueTimer()) continue;
         break;
@@ -87,6 +89,7 @@ void TApplication::ProcessPaints() {
 }
 
 void TApplication::HandleMessage() {
+    if (HandleQuitRequest()) return;
     HandleActivationRequests();
     if (DispatchOne() || PaintOne() || FireDueTimer()) return;
     bool done = true;
@@ -97,7 +100,7 @@ void TApplication::HandleMessage() {
         Guarded([&] { idle(this, done); });
     }
     Flush();
-    if (done && !terminated_) TheBackend().WaitEvent(NextTimerDelay());
+    if (done && !terminated_ && !quitting_ && !quitRequested_) TheBackend().WaitEvent(NextTimerDelay());
 }
 
 void TApplication::Guarded(const std::function<void()>& handler) {
@@ -250,6 +253,8 @@ void TApplication::Flush() {
 }
 
 int TApplication::RunModal(TForm* form) {
+    // The program is ending: nothing new opens.
+    if (quitting_) return mrCancel;
     form->ModalResult = mrNone;
     form->modal_ = true;
     modalStack_.push_back(form);
@@ -261,10 +266,12 @@ int TApplication::RunModal(TForm* form) {
     try {
         form->Show();
         while (!terminated_) {
+            if (quitting_ && form->ModalResult == mrNone) form->ModalResult = mrCancel;
             if (form->ModalResult != mrNone) {
                 TCloseAction action = caHide;
                 if (form->OnClose) Guarded([&] { form->OnClose(form, action); });
-                if (action != caNone) break;
+                // A form may refuse its own close, not the program's end.
+                if (action != caNone || quitting_) break;
                 form->ModalResult = mrNone;
             }
             if (!form->Showing()) break;
@@ -291,7 +298,24 @@ int TApplication::RunMessageBox(TForm* box) {
     return box->ModalResult;
 }
 
-// ---- activation requests from another process ----
+// ---- requests from outside ----
+
+void TApplication::RequestQuit() {
+    quitRequested_ = true;
+    TheBackend().Wake();
+}
+
+// The modal loops end themselves; once none is open, the main form closes as its exit
+// closes it, and the loop ends even if the form refuses. True while a quit request is
+// carried out: the loop that asked goes no further.
+bool TApplication::HandleQuitRequest() {
+    if (quitRequested_.exchange(false)) quitting_ = true;
+    if (quitting_ && modalStack_.empty() && !terminated_) {
+        if (mainForm_) mainForm_->Close();
+        Terminate();
+    }
+    return quitting_;
+}
 
 void TApplication::CaptionChanged() {
     std::lock_guard lock(titleMutex_);
@@ -344,7 +368,7 @@ void TApplication::DragForm(TForm* form) {
     const TPoint origin{form->Left(), form->Top()};
     capture_ = nullptr;
     std::deque<InputEvent> later;  // keys wait until the move has ended
-    for (bool released = false; !released;) {
+    for (bool released = false; !released && !quitting_ && !quitRequested_;) {
         InputEvent e;
         while (TheBackend().PollEvent(e)) pending_.push_back(e);
         while (!released && !pending_.empty()) {
@@ -376,8 +400,7 @@ void TApplication::Dispatch(const InputEvent& e) {
         DispatchKey(e);
         break;
     case InputKind::Quit:
-        if (mainForm_) mainForm_->Close();
-        else Terminate();
+        quitting_ = true;
         break;
     default:
         DispatchMouse(e);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -62,6 +63,12 @@ public:
     // go on meanwhile, the idle event does not.
     void DragForm(TForm* form);
 
+    // Asks the program to end, as from outside (the window manager's close, a signal);
+    // callable from any thread. The open modal loops end, innermost first, each through
+    // its form's close; then the main form is closed and the loop ends.
+    void RequestQuit();
+    bool Quitting() const { return quitting_; }
+
     // Asks the UI thread to bring the form titled `title` to the front; callable from any
     // thread. False when no form has that title.
     bool RequestActivate(const AnsiString& title);
@@ -94,6 +101,7 @@ private:
     void UpdateHover(int sx, int sy);
     void Guarded(const std::function<void()>& handler);
     void HandleActivationRequests();
+    bool HandleQuitRequest();
     int NextTimerDelay();
     TForm* FormAt(int sx, int sy) const;
     bool AcceptsInput(TForm* form) const;
@@ -108,6 +116,8 @@ private:
     std::vector<TTimer*> timers_;
     std::deque<InputEvent> pending_;
     bool terminated_ = false;
+    std::atomic<bool> quitRequested_{false};
+    bool quitting_ = false;  // a quit request is being carried out
 
     TControl* capture_ = nullptr;
     TControl* hover_ = nullptr;
