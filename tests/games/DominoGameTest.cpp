@@ -72,9 +72,7 @@ protected:
     ~DominoGameTest() override { DominoSettings = CUstGry("Domino"); }
 
     static void Choose(int level, int sounds, int positions) {
-        DominoSettings.Level = int16_t(level);
-        DominoSettings.Sounds = int16_t(sounds);
-        DominoSettings.Positions = int16_t(positions);
+        gamestest::Choose(DominoSettings, level, sounds, positions);
     }
     // What the main window does before it shows the game.
     bool Prepare() {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/CDisplay.h"
+#include "core/CUstGry.h"
 #include "games/summary/TfmKoniecGry.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TTimer.h"
@@ -46,6 +47,12 @@ int Le(const std::string& bytes, size_t at, int size) {
 }
 
 }  // namespace
+
+void Choose(CUstGry& settings, int level, int sounds, int positions) {
+    settings.Level = int16_t(level);
+    settings.Sounds = int16_t(sounds);
+    settings.Positions = int16_t(positions);
+}
 
 Entry EntryAt(const std::string& file, int n) {
     const size_t at = HeaderSize + EntrySize * size_t(n);

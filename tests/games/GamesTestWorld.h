@@ -13,6 +13,8 @@
 #include "platform/ui/TForm.h"
 #include "support/TestEnvironment.h"
 
+class CUstGry;
+
 namespace gamestest {
 
 // A temporary program folder with the pictures, a screen of the given size and its
@@ -47,6 +49,9 @@ struct Entry {
 };
 // Entry n of the file's bytes, read from its little-endian fields.
 Entry EntryAt(const std::string& file, int n);
+
+// A game's settings record as the main window's option buttons leave it.
+void Choose(CUstGry& settings, int level, int sounds, int positions);
 
 // Shows the form modally; `act` runs on a 1 ms timer, while no input waits, over what the
 // screen shows, also while the summary is shown, until the form has closed. Fails the test after an hour of the clock.

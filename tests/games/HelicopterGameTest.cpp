@@ -37,9 +37,7 @@ protected:
     ~HelicopterGameTest() override { HelicopterSettings = CUstGry("Helikopter"); }
 
     static void Choose(int level, int sounds, int positions) {
-        HelicopterSettings.Level = int16_t(level);
-        HelicopterSettings.Sounds = int16_t(sounds);
-        HelicopterSettings.Positions = int16_t(positions);
+        gamestest::Choose(HelicopterSettings, level, sounds, positions);
     }
     // What the main window does before it shows the game.
     bool Prepare() {

@@ -26,9 +26,7 @@ protected:
     }
 
     static void Choose(int level, int sounds, int positions) {
-        LabellingSettings.Level = int16_t(level);
-        LabellingSettings.Sounds = int16_t(sounds);
-        LabellingSettings.Positions = int16_t(positions);
+        gamestest::Choose(LabellingSettings, level, sounds, positions);
     }
     // What the main window does before it shows the game.
     static bool Prepare() {

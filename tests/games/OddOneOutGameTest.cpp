@@ -64,9 +64,7 @@ protected:
     }
 
     static void Choose(int level, int sounds, int positions) {
-        OddOneOutSettings.Level = int16_t(level);
-        OddOneOutSettings.Sounds = int16_t(sounds);
-        OddOneOutSettings.Positions = int16_t(positions);
+        gamestest::Choose(OddOneOutSettings, level, sounds, positions);
     }
     // What the main window does before it shows the game.
     static bool Prepare() {
