@@ -18,17 +18,16 @@ fi
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
-# start_x WIDTH HEIGHT: a fresh Xvfb on a display number free in this run's namespace. It
-# listens only on an abstract socket, which the namespace keeps to itself: runs side by
-# side may have the same number without meeting.
+# start_x WIDTH HEIGHT: a fresh Xvfb listening only on an abstract socket, which this
+# run's namespace keeps to itself. The display number is still this script's own: servers
+# of runs side by side share /tmp, where each compiles its keymap into a file named after
+# its display, and two of one number break each other's keyboard.
 start_x() {
-  local number_file
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -nolisten unix 3>"$number_file" >/dev/null 2>&1 &
+  local number=$((100 + $$ % 50000))
+  Xvfb ":$number" -screen 0 "$1x$2x24" -nolisten tcp -nolisten unix >/dev/null 2>&1 &
   XVFB_PID=$!
-  wait_for 5 test -s "$number_file" || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$number_file")
-  rm -f "$number_file"
+  export DISPLAY=:$number
+  wait_for 5 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 }
 
 stop_x() {
