@@ -396,7 +396,7 @@ TEST_F(DominoGameTest, WhileATileIsHeldKeysAndPressesOnlyKeepTheRecordAliveAndAn
     EXPECT_EQ(1, summaries);
 }
 
-TEST_F(DominoGameTest, TheKeysJumpTheChainAndTheArrowsEaseIt) {
+TEST_F(DominoGameTest, TheKeysJumpTheChainTheArrowsEaseItAndATakenTileEasesItBackToTheNextPlace) {
     NewGame();
     Board().NextPlace = 900;
     struct Case {
@@ -416,6 +416,16 @@ TEST_F(DominoGameTest, TheKeysJumpTheChainAndTheArrowsEaseIt) {
     EXPECT_EQ(300u, Now() - start);
     fmDomino->A_LewoExecute(nullptr);
     EXPECT_EQ(0, Board().ScrollOffset);
+
+    // Taking a tile scrolls until the next place is wholly in view, its right edge at the
+    // area's right edge: 900 + 140 - 558.
+    const TPoint grab = HalfOf(*Box().LastTile(), 0);
+    const uint64_t taken = Now();
+    Press(grab);
+    EXPECT_EQ(482, Board().ScrollOffset);
+    EXPECT_EQ(300u, Now() - taken);
+    Release(grab);
+    EXPECT_EQ(482, Board().ScrollOffset);
 }
 
 TEST_F(DominoGameTest, TheRightButtonMagnifiesTheWordUnderTheCursorOnlyOverATile) {
