@@ -477,6 +477,61 @@ TEST_F(DominoGameTest, TheHintSaysTheBoxWordThatFitsAndIsCounted) {
     EXPECT_EQ(fitting->SoundFile, TheSoundLog().Played.back());
 }
 
+// ---- activity ----
+
+// One event of the player's, sent 100 s into a game; `before` readies it at the start.
+struct ActivityCase {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> act;
+    bool keepsAlive;
+};
+
+void PrintTo(const ActivityCase& c, std::ostream* os) { *os << c.what; }
+
+class DominoActivityTest : public DominoGameTest, public ::testing::WithParamInterface<ActivityCase> {};
+
+TEST_P(DominoActivityTest, OnlyTheFormsKeysButtonsWheelAndHintKeepTheRecordAlive) {
+    const ActivityCase& c = GetParam();
+    ASSERT_TRUE(Prepare());
+    fmDomino->Show();
+    Application->ProcessMessages();
+    if (c.before) c.before();
+    Application->ProcessMessages();
+    testenv::Clock().Advance(100000);
+    c.act();
+    Application->ProcessMessages();
+    testenv::Clock().Advance(30000);  // past the two idle minutes from the start
+    Application->ProcessMessages();
+    EXPECT_EQ(c.keepsAlive, GameStatistics->Active) << c.what;
+}
+
+// The form stands at the screen's corner; (300, 150) lies beside the board and the box.
+void PressBeside() { testenv::Screen().Press(300, 150); }
+void ReleaseBeside() { testenv::Screen().Release(300, 150); }
+void MoveBeside() { testenv::Screen().MoveMouse(300, 150); }
+void PressBoxTile() {
+    const CgraDomino_Pudelko& box = *fmDomino->Box;
+    const TPoint p = HalfOf({box.AreaX, box.AreaY}, *box.LastTile(), 0);
+    testenv::Screen().Press(p.x, p.y);
+}
+void ClickOn(const TControl& c) {
+    const TPoint p = CentreOf(c);
+    testenv::Screen().Click(p.x, p.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, DominoActivityTest,
+    ::testing::Values(ActivityCase{"a key", nullptr, [] { testenv::Screen().Type("x"); }, true},
+                      ActivityCase{"a press", nullptr, PressBeside, true},
+                      ActivityCase{"a release", nullptr, ReleaseBeside, true},
+                      ActivityCase{"the wheel", MoveBeside, [] { testenv::Screen().Wheel(120); }, true},
+                      ActivityCase{"the hint", nullptr, [] { ClickOn(*fmDomino->HintButton); }, true},
+                      ActivityCase{"a held tile moved", PressBoxTile, MoveBeside, false},
+                      ActivityCase{"the left arrow", nullptr, [] { ClickOn(*fmDomino->LeftArrowButton); }, false},
+                      ActivityCase{"the right arrow", nullptr, [] { ClickOn(*fmDomino->RightArrowButton); }, false}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 // ---- whole games ----
 
 class DominoWholeGameTest : public DominoGameTest, public ::testing::WithParamInterface<TSize> {
