@@ -293,7 +293,11 @@ TEST_F(DominoGameTest, AClickOnABoxTileReturnsItInPlaceAfterThreeHundredMillisec
     const TPoint grab = HalfOf(*tile, 1);
     Press(grab);
     const uint64_t start = Now();
-    Release(grab);
+    {
+        SleepLog log;
+        Release(grab);
+        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+    }
     EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(was, tile->Rect);
     EXPECT_EQ(tile, Box().LastTile());
@@ -320,8 +324,12 @@ TEST_F(DominoGameTest, AFittingDropGlidesIntoThePlaceAndIsCountedRight) {
     const TPoint target = OverNextPlace();
     Move({target.x + 40, target.y - 30});  // inside the zone, off the place
     const uint64_t start = Now();
-    Release({target.x + 40, target.y - 30});
-    EXPECT_EQ(300u, Now() - start);  // six steps of 50 ms
+    {
+        SleepLog log;
+        Release({target.x + 40, target.y - 30});  // inside the zone, off the place
+        EXPECT_EQ(Steps(6, 50), log.Sleeps);
+    }
+    EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(tile, Board().LastTile());
     EXPECT_EQ(Rect(150, 0, 290, 95), tile->Rect);
     EXPECT_EQ(joining, tile->LeftWord);  // a turned tile stays turned in the chain
@@ -350,8 +358,12 @@ TEST_F(DominoGameTest, AWrongDropOnThePlaceIsCountedWrongAndGoesBackTurnedBack) 
     const TPoint target = OverNextPlace();
     Move(target);
     const uint64_t start = Now();
-    Release(target);
-    EXPECT_EQ(300u, Now() - start);  // ten steps of 30 ms
+    {
+        SleepLog log;
+        Release(target);
+        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+    }
+    EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(home, tile->Rect);
     EXPECT_EQ(left, tile->LeftWord);
     EXPECT_EQ(tile, Box().LastTile());

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "DominoHands.h"
 #include "GamesTestWorld.h"
 #include "core/CSlowa.h"
 #include "core/CUstGry.h"
@@ -231,9 +232,13 @@ TEST_F(DominoPiecesTest, APlacementGlidesInSixStepsAndScrollsOnWhenTheNextPlaceI
     board().NextPlace = 300;  // the third place; after it 450 is out of view
     auto tile = std::make_unique<CgraDomino_Klocek>(390, 240, Word(WordZ + 2), Word(WordS));
     const uint64_t start = Now();
-    ASSERT_TRUE(board().TryPlace(tile, fmDomino->Drag.get()));
+    {
+        SleepLog log;
+        ASSERT_TRUE(board().TryPlace(tile, fmDomino->Drag.get()));
+        // 6 x 50 ms of glide, then the six steps of the scroll that brings 450..590 to the window's end.
+        EXPECT_EQ(Steps(6 + 6, 50), log.Sleeps);
+    }
     EXPECT_EQ(nullptr, tile);
-    // 6 x 50 ms of glide, then the scroll that brings 450..590 to the window's end.
     EXPECT_EQ(300u + 300u, Now() - start);
     EXPECT_EQ(450 + 140 - 558, board().ScrollOffset);
 }
