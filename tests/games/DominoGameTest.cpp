@@ -322,7 +322,7 @@ TEST_F(DominoGameTest, AFittingDropGlidesIntoThePlaceAndIsCountedRight) {
     Press(grab);
     Move({grab.x, grab.y - 30});
     const TPoint target = OverNextPlace();
-    Move({target.x + 40, target.y - 30});  // inside the zone, off the place
+    Move({target.x + 40, target.y - 100});  // above the zone
     const uint64_t start = Now();
     {
         SleepLog log;
