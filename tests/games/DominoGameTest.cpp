@@ -293,7 +293,11 @@ TEST_F(DominoGameTest, AClickOnABoxTileReturnsItInPlaceAfterThreeHundredMillisec
     const TPoint grab = HalfOf(*tile, 1);
     Press(grab);
     const uint64_t start = Now();
-    Release(grab);
+    {
+        SleepLog log;
+        Release(grab);
+        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+    }
     EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(was, tile->Rect);
     EXPECT_EQ(tile, Box().LastTile());
@@ -318,10 +322,14 @@ TEST_F(DominoGameTest, AFittingDropGlidesIntoThePlaceAndIsCountedRight) {
     Press(grab);
     Move({grab.x, grab.y - 30});
     const TPoint target = OverNextPlace();
-    Move({target.x + 40, target.y - 30});  // inside the zone, off the place
+    Move({target.x + 40, target.y - 100});  // above the zone
     const uint64_t start = Now();
-    Release({target.x + 40, target.y - 30});
-    EXPECT_EQ(300u, Now() - start);  // six steps of 50 ms
+    {
+        SleepLog log;
+        Release({target.x + 40, target.y - 30});  // inside the zone, off the place
+        EXPECT_EQ(Steps(6, 50), log.Sleeps);
+    }
+    EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(tile, Board().LastTile());
     EXPECT_EQ(Rect(150, 0, 290, 95), tile->Rect);
     EXPECT_EQ(joining, tile->LeftWord);  // a turned tile stays turned in the chain
@@ -350,8 +358,12 @@ TEST_F(DominoGameTest, AWrongDropOnThePlaceIsCountedWrongAndGoesBackTurnedBack) 
     const TPoint target = OverNextPlace();
     Move(target);
     const uint64_t start = Now();
-    Release(target);
-    EXPECT_EQ(300u, Now() - start);  // ten steps of 30 ms
+    {
+        SleepLog log;
+        Release(target);
+        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+    }
+    EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(home, tile->Rect);
     EXPECT_EQ(left, tile->LeftWord);
     EXPECT_EQ(tile, Box().LastTile());
@@ -396,7 +408,7 @@ TEST_F(DominoGameTest, WhileATileIsHeldKeysAndPressesOnlyKeepTheRecordAliveAndAn
     EXPECT_EQ(1, summaries);
 }
 
-TEST_F(DominoGameTest, TheKeysJumpTheChainAndTheArrowsEaseIt) {
+TEST_F(DominoGameTest, TheKeysJumpTheChainTheArrowsEaseItAndATakenTileEasesItBackToTheNextPlace) {
     NewGame();
     Board().NextPlace = 900;
     struct Case {
@@ -416,6 +428,16 @@ TEST_F(DominoGameTest, TheKeysJumpTheChainAndTheArrowsEaseIt) {
     EXPECT_EQ(300u, Now() - start);
     fmDomino->A_LewoExecute(nullptr);
     EXPECT_EQ(0, Board().ScrollOffset);
+
+    // Taking a tile scrolls until the next place is wholly in view, its right edge at the
+    // area's right edge: 900 + 140 - 558.
+    const TPoint grab = HalfOf(*Box().LastTile(), 0);
+    const uint64_t taken = Now();
+    Press(grab);
+    EXPECT_EQ(482, Board().ScrollOffset);
+    EXPECT_EQ(300u, Now() - taken);
+    Release(grab);
+    EXPECT_EQ(482, Board().ScrollOffset);
 }
 
 TEST_F(DominoGameTest, TheRightButtonMagnifiesTheWordUnderTheCursorOnlyOverATile) {
@@ -466,6 +488,61 @@ TEST_F(DominoGameTest, TheHintSaysTheBoxWordThatFitsAndIsCounted) {
     EXPECT_EQ(1, GameStatistics->HelpCount);
     EXPECT_EQ(fitting->SoundFile, TheSoundLog().Played.back());
 }
+
+// ---- activity ----
+
+// One event of the player's, sent 100 s into a game; `before` readies it at the start.
+struct ActivityCase {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> act;
+    bool keepsAlive;
+};
+
+void PrintTo(const ActivityCase& c, std::ostream* os) { *os << c.what; }
+
+class DominoActivityTest : public DominoGameTest, public ::testing::WithParamInterface<ActivityCase> {};
+
+TEST_P(DominoActivityTest, OnlyTheFormsKeysButtonsWheelAndHintKeepTheRecordAlive) {
+    const ActivityCase& c = GetParam();
+    ASSERT_TRUE(Prepare());
+    fmDomino->Show();
+    Application->ProcessMessages();
+    if (c.before) c.before();
+    Application->ProcessMessages();
+    testenv::Clock().Advance(100000);
+    c.act();
+    Application->ProcessMessages();
+    testenv::Clock().Advance(30000);  // past the two idle minutes from the start
+    Application->ProcessMessages();
+    EXPECT_EQ(c.keepsAlive, GameStatistics->Active) << c.what;
+}
+
+// The form stands at the screen's corner; (300, 150) lies beside the board and the box.
+void PressBeside() { testenv::Screen().Press(300, 150); }
+void ReleaseBeside() { testenv::Screen().Release(300, 150); }
+void MoveBeside() { testenv::Screen().MoveMouse(300, 150); }
+void PressBoxTile() {
+    const CgraDomino_Pudelko& box = *fmDomino->Box;
+    const TPoint p = HalfOf({box.AreaX, box.AreaY}, *box.LastTile(), 0);
+    testenv::Screen().Press(p.x, p.y);
+}
+void ClickOn(const TControl& c) {
+    const TPoint p = CentreOf(c);
+    testenv::Screen().Click(p.x, p.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, DominoActivityTest,
+    ::testing::Values(ActivityCase{"a key", nullptr, [] { testenv::Screen().Type("x"); }, true},
+                      ActivityCase{"a press", nullptr, PressBeside, true},
+                      ActivityCase{"a release", nullptr, ReleaseBeside, true},
+                      ActivityCase{"the wheel", MoveBeside, [] { testenv::Screen().Wheel(120); }, true},
+                      ActivityCase{"the hint", nullptr, [] { ClickOn(*fmDomino->HintButton); }, true},
+                      ActivityCase{"a held tile moved", PressBoxTile, MoveBeside, false},
+                      ActivityCase{"the left arrow", nullptr, [] { ClickOn(*fmDomino->LeftArrowButton); }, false},
+                      ActivityCase{"the right arrow", nullptr, [] { ClickOn(*fmDomino->RightArrowButton); }, false}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // ---- whole games ----
 

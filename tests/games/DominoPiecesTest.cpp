@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "DominoHands.h"
 #include "GamesTestWorld.h"
 #include "core/CSlowa.h"
 #include "core/CUstGry.h"
@@ -231,9 +232,13 @@ TEST_F(DominoPiecesTest, APlacementGlidesInSixStepsAndScrollsOnWhenTheNextPlaceI
     board().NextPlace = 300;  // the third place; after it 450 is out of view
     auto tile = std::make_unique<CgraDomino_Klocek>(390, 240, Word(WordZ + 2), Word(WordS));
     const uint64_t start = Now();
-    ASSERT_TRUE(board().TryPlace(tile, fmDomino->Drag.get()));
+    {
+        SleepLog log;
+        ASSERT_TRUE(board().TryPlace(tile, fmDomino->Drag.get()));
+        // 6 x 50 ms of glide, then the six steps of the scroll that brings 450..590 to the window's end.
+        EXPECT_EQ(Steps(6 + 6, 50), log.Sleeps);
+    }
     EXPECT_EQ(nullptr, tile);
-    // 6 x 50 ms of glide, then the scroll that brings 450..590 to the window's end.
     EXPECT_EQ(300u + 300u, Now() - start);
     EXPECT_EQ(450 + 140 - 558, board().ScrollOffset);
 }
@@ -320,13 +325,15 @@ TEST_F(DominoPiecesTest, TakeHandsOverTheTileInFormCoordinatesAndPutBackReturnsI
 }
 
 // Plays whole games through the box and the board: after filling and after every new
-// tile, some box tile holds the category the chain needs.
+// tile, some box tile holds the category the chain needs; a new tile that brings it, since
+// no other did, brings it on its left.
 TEST_F(DominoPiecesTest, TheBoxAlwaysHoldsAWordThatFitsTheChainsEnd) {
     auto& packages = WordCatalogue->Packages;
     for (int i : {0, 1, 2}) packages[size_t(i)].Flags = SoundC | PositionInitial;
     struct Setting {
         int level, sounds;
     };
+    int brought = 0;  // new tiles that brought the needed category
     for (Setting s : {Setting{1, SoundS | SoundZ}, Setting{2, SoundS | SoundZ | SoundC}, Setting{3, SoundS | SoundZ | SoundC}}) {
         DominoSettings.Level = int16_t(s.level);
         DominoSettings.Sounds = int16_t(s.sounds);
@@ -346,8 +353,57 @@ TEST_F(DominoPiecesTest, TheBoxAlwaysHoldsAWordThatFitsTheChainsEnd) {
                 ASSERT_TRUE(board().Fits(*tile));
                 board().Tiles.Add(tile.release());
                 board().NextPlace += 150;
-                if (--board().Remaining > 0) box().AddTile(board().NeededCode());
+                if (--board().Remaining == 0) continue;
+                const int16_t next = board().NeededCode();
+                const bool boxHadIt = box().FindTileWithCategory(next) != nullptr;
+                box().AddTile(next);
+                if (boxHadIt) continue;
+                ++brought;
+                ASSERT_TRUE(OfCategory(box().LastTile()->LeftWord, next)) << "level " << s.level << " seed " << seed;
             }
+        }
+    }
+    EXPECT_GT(brought, 0);
+}
+
+struct NewTileCase {
+    const char* what;
+    std::vector<std::pair<int, int>> box;  // the tiles left in the box
+    bool neededOnLeft;  // otherwise the left word is the list's next draw
+    bool rightDrawnAgain;
+};
+
+// The chain needs an s word. The game's list holds two z words and an s word already
+// drawn, so that a draw from the list gives a z word, the one not drawn before if any.
+TEST_F(DominoPiecesTest, ANewTileBringsTheNeededWordLeftAndDrawsAgainARightWordWhoseCategoryTheBoxLacks) {
+    const NewTileCase cases[] = {
+        {"neither category in the box", {}, true, true},
+        {"a z word in the box", {{WordZ + 2, WordZ + 3}}, true, false},
+        {"an s word in the box", {{WordZ + 2, WordS}}, false, false},
+    };
+    CSlowa::SPaczka* const list[] = {Word(WordZ), Word(WordZ + 1), Word(WordS + 1)};
+    auto freshList = [&] {
+        WordCatalogue->Category.assign(std::begin(list), std::end(list));
+        for (CSlowa::SPaczka* w : list) w->Flags = CategoryFlags(w->Flags & ~UsedMark);
+        list[2]->Flags |= UsedMark;
+    };
+    for (const NewTileCase& c : cases) {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            freshList();
+            Randomize(seed);
+            const CSlowa::SPaczka* first = WordCatalogue->PickOneFromCategory();
+            const CSlowa::SPaczka* other = first == list[0] ? list[1] : list[0];
+            freshList();
+            box().Clear();
+            for (auto [l, r] : c.box) box().Tiles.Add(new CgraDomino_Klocek(0, 0, Word(l), Word(r)));
+            box().FreePositions.Add({150, 0});
+            Randomize(seed);
+            box().AddTile(CodeS);
+            const CgraDomino_Klocek& tile = *box().LastTile();
+            EXPECT_EQ(Rect(150, 0, 290, 95), tile.Rect) << c.what;
+            if (c.neededOnLeft) EXPECT_TRUE(OfCategory(tile.LeftWord, CodeS)) << c.what;
+            else EXPECT_EQ(other, tile.LeftWord) << c.what << " seed " << seed;
+            EXPECT_EQ(c.rightDrawnAgain ? other : first, tile.RightWord) << c.what << " seed " << seed;
         }
     }
 }
