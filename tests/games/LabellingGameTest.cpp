@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GamesTestWorld.h"
@@ -142,19 +144,27 @@ struct DistractorCase {
 
 class LabellingDistractors : public LabellingTest, public ::testing::WithParamInterface<DistractorCase> {};
 
-TEST_P(LabellingDistractors, AreSingleNormalLettersWithoutSlotsTwoALevelAboveTheFirst) {
+TEST_P(LabellingDistractors, AreSingleLettersOfTheWholeAlphabetWithoutSlotsTwoALevelAboveTheFirst) {
     Choose(GetParam().level, SzWords, PositionInitial);
     PickSplits({"_z,a,m,e,k,"});
     graPodpisywanie game(fmPodpisywanie);
-    game.BuildWord(fmPodpisywanie);
-    ASSERT_EQ(size_t(5 + GetParam().distractors), game.Letters.size());
-    EXPECT_EQ(5u, game.Slots.size());
-    const std::string alphabet = "aąbdeęfghijklłmnńoóprtuwy";
-    for (size_t i = 5; i < game.Letters.size(); ++i) {
-        const std::string& text = game.Letters[i]->Text;
-        EXPECT_NE(std::string::npos, alphabet.find(text)) << text;
-        EXPECT_TRUE(text.size() == 1 || (text.size() == 2 && uint8_t(text[0]) >= 0xC0)) << text;
-        EXPECT_FALSE(IsRed(*game.Letters[i]));
+    const std::string alphabet = "aąbdeęfghijklłmnńoóprtuwy";  // 25 letters
+    std::set<std::string> drawn;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        Randomize(seed);
+        game.BuildWord(fmPodpisywanie);
+        ASSERT_EQ(size_t(5 + GetParam().distractors), game.Letters.size());
+        EXPECT_EQ(5u, game.Slots.size());
+        for (size_t i = 5; i < game.Letters.size(); ++i) {
+            const std::string& text = game.Letters[i]->Text;
+            EXPECT_NE(std::string::npos, alphabet.find(text)) << text;
+            EXPECT_TRUE(text.size() == 1 || (text.size() == 2 && uint8_t(text[0]) >= 0xC0)) << text;
+            EXPECT_FALSE(IsRed(*game.Letters[i]));
+            drawn.insert(text);
+        }
+    }
+    if (GetParam().distractors > 0) {
+        EXPECT_EQ(25u, drawn.size()) << "every letter comes up";
     }
 }
 
@@ -206,6 +216,11 @@ TEST_P(LabellingLayout, ScatteredTilesKeepApartInTheLeftColumnAndTheBottomBand) 
             }
         }
     }
+    // Nearness ends at 65 px, on either axis and either side.
+    const CPrzGloska& tile = *game.Letters[0];
+    for (auto [dx, dy, near] : {std::tuple{64, 64, true}, {-64, -64, true}, {64, -64, true}, {65, 0, false},
+                                {-65, 0, false}, {0, 65, false}, {0, -65, false}, {65, 65, false}})
+        EXPECT_EQ(near, tile.IsNear(tile.X + dx, tile.Y + dy)) << dx << "," << dy;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, LabellingLayout, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
@@ -238,9 +253,12 @@ TEST_F(LabellingTest, AWrongOrderCountsOneBadAnswerAndTheTilesStay) {
     DragTile(*fmPodpisywanie, *LooseTile(Game(), graphemes[0]), {Slot(1).X, Slot(1).Y});
     Settle();
     const WatchingClock& clock = WatchingClock::Watch();
+    const size_t heard = TheSoundLog().Played.size();
     Spell();
     EXPECT_EQ(1, GameStatistics->BadCount);
     EXPECT_EQ(0, GameStatistics->GoodCount);
+    ASSERT_EQ(heard + 1, TheSoundLog().Played.size());
+    EXPECT_EQ(0u, TheSoundLog().Played.back().find("Data/Intf/Smd/b0")) << "a wrong-answer sound";
     // The sound and its pause, over the last tile in its slot.
     ASSERT_EQ(2u, clock.Looks.size());
     for (const WatchingClock::Look& look : clock.Looks) {
@@ -257,9 +275,14 @@ TEST_F(LabellingTest, ARightWordIsPraisedSaidAndFrozenInItsSlots) {
     ShowGame();
     const uint64_t start = testenv::Clock().TickMs();
     const WatchingClock& clock = WatchingClock::Watch();
+    const size_t heard = TheSoundLog().Played.size();
     Spell();
     EXPECT_EQ(1, GameStatistics->GoodCount);
     EXPECT_EQ(0, GameStatistics->BadCount);
+    const std::vector<AnsiString>& played = TheSoundLog().Played;
+    ASSERT_EQ(heard + 2, played.size());
+    EXPECT_EQ(0u, played[heard].find("Data/Intf/Smd/g0")) << "a praise sound: " << played[heard];
+    EXPECT_EQ(WordSoundPath(Game().Word), played[heard + 1]);
     // The praise with its pause, 300 ms, then the word: 100 + 500 + 300 + 100 ms.
     EXPECT_GE(testenv::Clock().TickMs() - start, 1000u);
     ASSERT_EQ(4u, clock.Looks.size());
@@ -420,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    testenv::Screen().Click(600, 60);
                                    testenv::Screen().Click(600, 60);
                                }},
-                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }}),
+                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }},
+                      HoldCase{"next, at the last word", [] { fmPodpisywanie->A_Nastepny->Execute(); }}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // ---- activity ----
