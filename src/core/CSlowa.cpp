@@ -6,7 +6,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Random.h"
-#include "platform/ui/TApplication.h"
 
 CSlowa* WordCatalogue = nullptr;
 
@@ -297,8 +296,6 @@ void CSlowa::PlayPackageSound(const SPaczka& package) {
     plat::sndPlaySound(package.SoundFile, plat::SND_ASYNC);
 }
 
-// The wait blocks the program: what was drawn for the word is shown first.
 void CSlowa::PlayPackageSoundWait(const SPaczka& package) {
-    plat::Application->Flush();
     plat::sndPlaySound(package.SoundFile, plat::SND_SYNC);
 }

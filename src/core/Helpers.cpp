@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/sound/WaveSound.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Random.h"
-#include "platform/ui/TApplication.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GamesTestWorld.h"
@@ -16,8 +18,10 @@
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
+#include "core/Helpers.h"
 #include "games/labelling/TfmPodpisywanie.h"
 #include "games/summary/TfmKoniecGry.h"
+#include "platform/sound/WaveSound.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TTimer.h"
@@ -140,19 +144,27 @@ struct DistractorCase {
 
 class LabellingDistractors : public LabellingTest, public ::testing::WithParamInterface<DistractorCase> {};
 
-TEST_P(LabellingDistractors, AreSingleNormalLettersWithoutSlotsTwoALevelAboveTheFirst) {
+TEST_P(LabellingDistractors, AreSingleLettersOfTheWholeAlphabetWithoutSlotsTwoALevelAboveTheFirst) {
     Choose(GetParam().level, SzWords, PositionInitial);
     PickSplits({"_z,a,m,e,k,"});
     graPodpisywanie game(fmPodpisywanie);
-    game.BuildWord(fmPodpisywanie);
-    ASSERT_EQ(size_t(5 + GetParam().distractors), game.Letters.size());
-    EXPECT_EQ(5u, game.Slots.size());
-    const std::string alphabet = "aąbdeęfghijklłmnńoóprtuwy";
-    for (size_t i = 5; i < game.Letters.size(); ++i) {
-        const std::string& text = game.Letters[i]->Text;
-        EXPECT_NE(std::string::npos, alphabet.find(text)) << text;
-        EXPECT_TRUE(text.size() == 1 || (text.size() == 2 && uint8_t(text[0]) >= 0xC0)) << text;
-        EXPECT_FALSE(IsRed(*game.Letters[i]));
+    const std::string alphabet = "aąbdeęfghijklłmnńoóprtuwy";  // 25 letters
+    std::set<std::string> drawn;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        Randomize(seed);
+        game.BuildWord(fmPodpisywanie);
+        ASSERT_EQ(size_t(5 + GetParam().distractors), game.Letters.size());
+        EXPECT_EQ(5u, game.Slots.size());
+        for (size_t i = 5; i < game.Letters.size(); ++i) {
+            const std::string& text = game.Letters[i]->Text;
+            EXPECT_NE(std::string::npos, alphabet.find(text)) << text;
+            EXPECT_TRUE(text.size() == 1 || (text.size() == 2 && uint8_t(text[0]) >= 0xC0)) << text;
+            EXPECT_FALSE(IsRed(*game.Letters[i]));
+            drawn.insert(text);
+        }
+    }
+    if (GetParam().distractors > 0) {
+        EXPECT_EQ(25u, drawn.size()) << "every letter comes up";
     }
 }
 
@@ -204,12 +216,34 @@ TEST_P(LabellingLayout, ScatteredTilesKeepApartInTheLeftColumnAndTheBottomBand) 
             }
         }
     }
+    // Nearness ends at 65 px, on either axis and either side.
+    const CPrzGloska& tile = *game.Letters[0];
+    for (auto [dx, dy, near] : {std::tuple{64, 64, true}, {-64, -64, true}, {64, -64, true}, {65, 0, false},
+                                {-65, 0, false}, {0, 65, false}, {0, -65, false}, {65, 65, false}})
+        EXPECT_EQ(near, tile.IsNear(tile.X + dx, tile.Y + dy)) << dx << "," << dy;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, LabellingLayout, ::testing::Values(TSize{800, 600}, TSize{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy); });
 
 // ---- words solved, wrong, hinted and shown again ----
+
+// Expects a presented frame to show each slot filled (its band yellow) around its tile.
+void ExpectFilledIn(const Surface& frame, const std::vector<const CPrzGloska*>& tiles) {
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const CPusGloska& slot = *LabellingGame->Slots[i];
+        const TPoint at{fmPodpisywanie->Left() + slot.X, fmPodpisywanie->Top() + slot.Y};
+        EXPECT_EQ(PixelOf(RGB(255, 255, 0)), frame.At(at.x - 3, at.y - 3)) << "slot " << i;
+        EXPECT_EQ(tiles[i]->Picture->Pixels().At(0, 0), frame.At(at.x + 20, at.y + 20)) << "slot " << i;
+    }
+}
+
+// The tiles the slots hold, in slot order.
+std::vector<const CPrzGloska*> TilesInSlots() {
+    std::vector<const CPrzGloska*> tiles;
+    for (const auto& slot : LabellingGame->Slots) tiles.push_back(slot->GetAttached());
+    return tiles;
+}
 
 TEST_F(LabellingTest, AWrongOrderCountsOneBadAnswerAndTheTilesStay) {
     ShowGame();
@@ -218,9 +252,19 @@ TEST_F(LabellingTest, AWrongOrderCountsOneBadAnswerAndTheTilesStay) {
     Settle();
     DragTile(*fmPodpisywanie, *LooseTile(Game(), graphemes[0]), {Slot(1).X, Slot(1).Y});
     Settle();
+    const WatchingClock& clock = WatchingClock::Watch();
+    const size_t heard = TheSoundLog().Played.size();
     Spell();
     EXPECT_EQ(1, GameStatistics->BadCount);
     EXPECT_EQ(0, GameStatistics->GoodCount);
+    ASSERT_EQ(heard + 1, TheSoundLog().Played.size());
+    EXPECT_EQ(0u, TheSoundLog().Played.back().find("Data/Intf/Smd/b0")) << "a wrong-answer sound";
+    // The sound and its pause, over the last tile in its slot.
+    ASSERT_EQ(2u, clock.Looks.size());
+    for (const WatchingClock::Look& look : clock.Looks) {
+        SCOPED_TRACE(look.Ms);
+        ExpectFilledIn(look.Frame, TilesInSlots());
+    }
     EXPECT_FALSE(Game().IsWordSolved());
     for (const auto& slot : Game().Slots) EXPECT_FALSE(slot->IsEmpty());
     EXPECT_TRUE(Game().Slots[0]->GetAttached()->Image->Visible());
@@ -230,11 +274,22 @@ TEST_F(LabellingTest, AWrongOrderCountsOneBadAnswerAndTheTilesStay) {
 TEST_F(LabellingTest, ARightWordIsPraisedSaidAndFrozenInItsSlots) {
     ShowGame();
     const uint64_t start = testenv::Clock().TickMs();
+    const WatchingClock& clock = WatchingClock::Watch();
+    const size_t heard = TheSoundLog().Played.size();
     Spell();
     EXPECT_EQ(1, GameStatistics->GoodCount);
     EXPECT_EQ(0, GameStatistics->BadCount);
+    const std::vector<AnsiString>& played = TheSoundLog().Played;
+    ASSERT_EQ(heard + 2, played.size());
+    EXPECT_EQ(0u, played[heard].find("Data/Intf/Smd/g0")) << "a praise sound: " << played[heard];
+    EXPECT_EQ(WordSoundPath(Game().Word), played[heard + 1]);
     // The praise with its pause, 300 ms, then the word: 100 + 500 + 300 + 100 ms.
     EXPECT_GE(testenv::Clock().TickMs() - start, 1000u);
+    ASSERT_EQ(4u, clock.Looks.size());
+    for (const WatchingClock::Look& look : clock.Looks) {
+        SCOPED_TRACE(look.Ms);
+        ExpectFilledIn(look.Frame, TilesInSlots());
+    }
     EXPECT_TRUE(Game().IsWordSolved());
     EXPECT_EQ(0, WordCatalogue->Picked[0].Flags & UsedMark);
     for (const auto& tile : Game().Letters) EXPECT_FALSE(tile->Image->Visible());
@@ -242,17 +297,25 @@ TEST_F(LabellingTest, ARightWordIsPraisedSaidAndFrozenInItsSlots) {
     EXPECT_FALSE(Game().EndTimer->Enabled()) << "four words are left";
 }
 
-TEST_F(LabellingTest, AHintCountsOneHelpAndLeavesTheWordUnsolvedAndScattered) {
+TEST_F(LabellingTest, AHintShowsTheWordSolvedWhileItIsSaidCountsOneHelpAndLeavesItUnsolvedAndScattered) {
     ShowGame();
     DragTile(*fmPodpisywanie, *LooseTile(Game(), Grapheme(0)), {Slot(0).X, Slot(0).Y});
     Settle();
-    const uint64_t start = testenv::Clock().TickMs();
+    const WatchingClock& clock = WatchingClock::Watch();
+    const size_t heard = TheSoundLog().Played.size();
     testenv::Screen().Click(CentreOf(*fmPodpisywanie->HintButton->GetImage()).x,
                             CentreOf(*fmPodpisywanie->HintButton->GetImage()).y);
     Settle();
     EXPECT_EQ(1, GameStatistics->HelpCount);
     EXPECT_EQ(0, GameStatistics->GoodCount);
-    EXPECT_GE(testenv::Clock().TickMs() - start, 100u) << "the word is said";
+    ASSERT_EQ(heard + 1, TheSoundLog().Played.size());
+    EXPECT_EQ(WordSoundPath(Game().Word), TheSoundLog().Played.back());
+    ASSERT_EQ(1u, clock.Looks.size()) << "the word, said to its end";
+    EXPECT_EQ(100u, clock.Looks[0].Ms);
+    // Said over the solution: the hint put tile k, for grapheme k, into slot k.
+    std::vector<const CPrzGloska*> solution;
+    for (size_t i = 0; i < Game().Slots.size(); ++i) solution.push_back(Game().Letters[i].get());
+    ExpectFilledIn(clock.Looks[0].Frame, solution);
     EXPECT_FALSE(Game().IsWordSolved());
     for (const auto& slot : Game().Slots) EXPECT_TRUE(slot->IsEmpty());
     for (const auto& tile : Game().Letters) {
@@ -380,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    testenv::Screen().Click(600, 60);
                                    testenv::Screen().Click(600, 60);
                                }},
-                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }}),
+                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }},
+                      HoldCase{"next, at the last word", [] { fmPodpisywanie->A_Nastepny->Execute(); }}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // ---- activity ----

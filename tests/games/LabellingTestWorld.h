@@ -1,12 +1,13 @@
 #pragma once
 // The Labelling game in the games' test world: settings chosen per test, the form shown
-// without a modal loop, and a look at the screen.
+// without a modal loop, a look at the screen, and at what it showed at each wait.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GamesTestWorld.h"
 #include "LabellingHands.h"
+#include "WatchingClock.h"
 #include "core/CSlowa.h"
 #include "core/CUstGry.h"
 #include "games/labelling/TfmPodpisywanie.h"
@@ -23,6 +24,7 @@ protected:
     ~LabellingTest() override {
         if (fmPodpisywanie && fmPodpisywanie->Showing()) fmPodpisywanie->Hide();
         LabellingSettings = CUstGry("Podpisywanie");
+        WatchingClock::StopWatching();
     }
 
     static void Choose(int level, int sounds, int positions) {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GamesTestWorld.h"
+#include "WatchingClock.h"
 #include "core/CSlowa.h"
 #include "core/CStatRec.h"
 #include "core/CUstGry.h"
@@ -34,33 +34,12 @@ constexpr CategoryFlags ZhAtStart = ContrastZ | PositionInitial;
 constexpr uint32_t SoundMs = 100;
 constexpr uint64_t DoubleClickApart = 600;
 
-// Looks at the screen whenever the program waits: a sleep, or a sound played to its end.
-// The message loop's waits for the player's 1 ms timer are left out.
-class WatchingClock : public VirtualClock {
-public:
-    struct Look {
-        uint32_t Ms;
-        Surface Frame;
-        size_t SoundsPlayed;
-    };
-    explicit WatchingClock(uint64_t tick) { Advance(tick); }
-    void SleepMs(uint32_t ms) override {
-        if (ms > 1) Looks.push_back({ms, testenv::Screen().Frame(), TheSoundLog().Played.size()});
-        VirtualClock::SleepMs(ms);
-    }
-    std::vector<Look> Looks;
-};
-
 class OddOneOutTest : public ::testing::Test {
 protected:
     explicit OddOneOutTest(TSize screen = {800, 600}) : world(screen) { Choose(1, SoundS, PositionInitial); }
     ~OddOneOutTest() override {
         OddOneOutSettings = CUstGry("Niepasujacy");
-        if (dynamic_cast<WatchingClock*>(&TheClock())) {
-            auto plain = std::make_unique<VirtualClock>();
-            plain->Advance(TheClock().TickMs());
-            SetClock(std::move(plain));
-        }
+        WatchingClock::StopWatching();
     }
 
     static void Choose(int level, int sounds, int positions) {
@@ -122,13 +101,6 @@ protected:
         return result;
     }
     int Play(std::vector<std::function<void()>> steps) { return PlaySteps(steps); }
-    // From now on, what the screen showed at each wait.
-    WatchingClock& Watch() {
-        auto clock = std::make_unique<WatchingClock>(testenv::Clock().TickMs());
-        WatchingClock& watching = *clock;
-        SetClock(std::move(clock));
-        return watching;
-    }
     static std::vector<std::string> SoundsSince(size_t from) {
         const auto& played = TheSoundLog().Played;
         return {played.begin() + std::min(from, played.size()), played.end()};
@@ -374,7 +346,7 @@ TEST_F(OddOneOutTest, TheOddCardIsEnlargedFor250MsThenFramedAndPraisedAndCounted
     summary.Actions.push_back([] { Key(VK_ESCAPE); });
     Play({[&] {
               odd = Board().OddIndex;
-              clock = &Watch();
+              clock = &WatchingClock::Watch();
               soundsBefore = TheSoundLog().Played.size();
               ClickCard(odd);
           },
@@ -422,7 +394,7 @@ TEST_F(OddOneOutTest, AnotherCardIsEnlargedAndCountedWrongAndTheBoardCanBeTriedA
     summary.Actions.push_back([] { Key(VK_ESCAPE); });
     Play({[&] {
               wrong = SomeMatchingCard();
-              clock = &Watch();
+              clock = &WatchingClock::Watch();
               soundsBefore = TheSoundLog().Played.size();
               ClickCard(wrong);
           },
@@ -458,7 +430,7 @@ TEST_F(OddOneOutTest, AClickBesideTheCardsShowsSaysAndCountsNothing) {
     size_t soundsBefore = 0;
     Surface before;
     std::vector<std::function<void()>> steps{[&] {
-        clock = &Watch();
+        clock = &WatchingClock::Watch();
         soundsBefore = TheSoundLog().Played.size();
         before = testenv::Screen().Frame();
     }};
@@ -490,7 +462,7 @@ TEST_F(OddOneOutTest, TheMagnifierShowsTheCardsBigPictureWhileItsWordIsSaidAndLe
     summary.Actions.push_back([] { Key(VK_ESCAPE); });
     Play({[&] {
               before = testenv::Screen().Frame();
-              clock = &Watch();
+              clock = &WatchingClock::Watch();
               soundsBefore = TheSoundLog().Played.size();
               RightPressAt(CardCentre(card));
           },
@@ -524,7 +496,7 @@ TEST_F(OddOneOutTest, SayAllEnlargesEachCardInTurnWhileItsWordIsSaid) {
     summary.Actions.push_back([] { Key(VK_ESCAPE); });
     Play({[&] {
               before = testenv::Screen().Frame();
-              clock = &Watch();
+              clock = &WatchingClock::Watch();
               soundsBefore = TheSoundLog().Played.size();
               ClickButton(*fmNiepasujacy->SayButton);
           },
@@ -572,7 +544,7 @@ TEST_F(OddOneOutTest, TheHintSaysTheOddWordWithoutWaitingAndCountsOnASolvedBoard
     summary.Actions.push_back([] { Key(VK_ESCAPE); });
     Play({[&] {
               before = testenv::Screen().Frame();
-              clock = &Watch();
+              clock = &WatchingClock::Watch();
               soundsBefore = TheSoundLog().Played.size();
               ClickButton(*fmNiepasujacy->HintButton);
           },

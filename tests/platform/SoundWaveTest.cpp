@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "SysTestFiles.h"
 #include "support/TestEnvironment.h"
@@ -9,6 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/TestRecords.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/TApplication.h"
 
 namespace plat {
 namespace {
@@ -116,11 +119,21 @@ TEST(ParseWave, EveryTruncationIsSafe) {
     }
 }
 
+// The virtual clock, keeping what the screen showed as each wait began.
+class ScreenAtWaits : public VirtualClock {
+public:
+    void SleepMs(uint32_t ms) override {
+        Seen.push_back(testenv::Screen().Frame());
+        VirtualClock::SleepMs(ms);
+    }
+    std::vector<Surface> Seen;
+};
+
 class SoundPlayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
     void SetUp() override {
-        auto clock = std::make_unique<VirtualClock>();
+        auto clock = std::make_unique<ScreenAtWaits>();
         clock_ = clock.get();
         SetClock(std::move(clock));
         TheSoundLog().Played.clear();
@@ -129,13 +142,38 @@ protected:
     std::string WordPath() const { return dir_.File("word.pw"); }
 
     testenv::TempDir dir_;
-    VirtualClock* clock_ = nullptr;
+    ScreenAtWaits* clock_ = nullptr;
 };
 
 TEST_F(SoundPlayTest, SynchronousSoundWaitsItsLengthOnTheClock) {
     EXPECT_TRUE(sndPlaySound(WordPath(), SND_SYNC));
     EXPECT_EQ(clock_->Slept(), 500u);
     EXPECT_EQ(TheSoundLog().Played, std::vector<AnsiString>{WordPath()});
+}
+
+// The program draws as if each stroke showed at once; a wait that holds the thread shows
+// what was drawn before it holds.
+TEST_F(SoundPlayTest, ASynchronousSoundOrASleepShowsWhatWasDrawnBeforeItWaits) {
+    TForm form(nullptr);
+    form.SetBounds(20, 10, 60, 40);
+    form.Show();
+    Application->ProcessMessages();
+    const struct {
+        const char* what;
+        TColor drawn;
+        std::function<void()> wait;
+    } waits[] = {
+        {"a synchronous sound", clRed, [&] { sndPlaySound(WordPath(), SND_SYNC); }},
+        {"a sleep", clLime, [] { Sleep(300); }},
+    };
+    for (const auto& wait : waits) {
+        form.Canvas()->Brush.Color = wait.drawn;
+        form.Canvas()->FillRect(Rect(5, 5, 15, 15));
+        clock_->Seen.clear();
+        wait.wait();
+        ASSERT_EQ(1u, clock_->Seen.size()) << wait.what;
+        EXPECT_EQ(PixelOf(wait.drawn), clock_->Seen[0].At(30, 20)) << wait.what;
+    }
 }
 
 TEST_F(SoundPlayTest, AsynchronousSoundReturnsAtOnce) {

@@ -4,7 +4,7 @@
 #include "games/domino/CgraDomino_Przenies.h"
 #include "games/domino/DominoGlobals.h"
 #include "kit/CHamowanie.h"
-#include "platform/ui/TApplication.h"
+#include "platform/sys/Clock.h"
 
 using namespace plat;
 

@@ -6,7 +6,7 @@
 #include "games/WordPicture.h"
 #include "games/domino/DominoGlobals.h"
 #include "kit/CHamowanie.h"
-#include "platform/ui/TApplication.h"
+#include "platform/sys/Clock.h"
 
 using namespace plat;
 

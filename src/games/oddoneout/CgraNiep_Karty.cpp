@@ -9,8 +9,8 @@
 #include "games/WordPicture.h"
 #include "games/helicopter/ShuffleCodes.h"
 #include "geometry/OddOneOutGeometry.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Random.h"
-#include "platform/ui/TApplication.h"
 
 using namespace plat;
 

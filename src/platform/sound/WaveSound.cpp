@@ -207,7 +207,7 @@ bool sndPlaySound(const AnsiString& path, unsigned flags) {
     if (KeepTestRecords()) TheSoundLog().Played.push_back(wave ? path : AnsiString());
     const WaveData& sound = wave ? *wave : DefaultSound();
     Play(sound);
-    if ((flags & SND_ASYNC) == 0) TheClock().SleepMs(sound.DurationMs());
+    if ((flags & SND_ASYNC) == 0) Sleep(sound.DurationMs());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Wave sounds on one channel: a new sound cuts the one playing. A synchronous sound
-// returns when it has ended (its length passes on the layer's clock).
+// Wave sounds on one channel: a new sound cuts the one playing. A synchronous sound holds
+// the thread as a Sleep does (what was drawn is presented first) and returns when it has
+// ended: its length passes on the layer's clock.
 #include <cstdint>
 #include <vector>
 

@@ -26,6 +26,8 @@ std::unique_ptr<Clock>& CurrentClock() {
     return clock;
 }
 
+void (*sleepPresenter)() = nullptr;
+
 }  // namespace
 
 Clock& TheClock() {
@@ -36,5 +38,12 @@ void SetClock(std::unique_ptr<Clock> clock) {
     // A null clock puts the real one back rather than leaving the layer without time.
     CurrentClock() = clock ? std::move(clock) : std::make_unique<RealClock>();
 }
+
+void Sleep(uint32_t ms) {
+    if (sleepPresenter) sleepPresenter();
+    TheClock().SleepMs(ms);
+}
+
+void SetSleepPresenter(void (*present)()) { sleepPresenter = present; }
 
 }  // namespace plat

@@ -45,4 +45,12 @@ Clock& TheClock();
 // Replaces the clock (tests); the layer keeps ownership.
 void SetClock(std::unique_ptr<Clock> clock);
 
+// Holds the user-interface thread for ms on the clock, after presenting what was drawn:
+// the program draws as if every stroke showed at once, and nothing reaches the screen
+// while the thread is held. Every blocking wait of the layer, a synchronous sound too,
+// goes through here.
+void Sleep(uint32_t ms);
+// What Sleep presents with: the application installs its own; null presents nothing.
+void SetSleepPresenter(void (*present)());
+
 }  // namespace plat

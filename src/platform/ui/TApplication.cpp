@@ -48,9 +48,14 @@ TPoint LocalPoint(TControl* c, int sx, int sy) {
 
 TApplication* Application = &Instance();
 
-TApplication::TApplication() : TComponent(nullptr), appWindow_(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr), appWindow_(nullptr) {
+    SetSleepPresenter([] { Application->Flush(); });
+}
 
-TApplication::~TApplication() { DestroyForms(); }
+TApplication::~TApplication() {
+    SetSleepPresenter(nullptr);
+    DestroyForms();
+}
 
 void TApplication::SetTitle(const AnsiString& title) {
     title_ = title;
@@ -494,11 +499,6 @@ void TApplication::DispatchKey(const InputEvent& e) {
 }
 
 // ---- free functions ----
-
-void Sleep(uint32_t ms) {
-    Application->Flush();
-    TheClock().SleepMs(ms);
-}
 
 uint64_t GetTickCount() { return TheClock().TickMs(); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/gfx/Surface.h"
+#include "platform/sys/Clock.h"  // Sleep, which presents with Flush before it holds
 #include "platform/ui/TComponent.h"
 #include "platform/ui/TForm.h"
 
@@ -54,7 +55,7 @@ public:
     // Runs a message box's modal loop, in which the idle event does not run.
     int RunMessageBox(TForm* box);
 
-    // Presents the screen if anything changed (before blocking waits).
+    // Presents the screen if anything changed; every Sleep does it first.
     void Flush();
     const Surface& Screen() const { return screen_; }
     void DestroyForms();
@@ -144,8 +145,6 @@ private:
 
 extern TApplication* Application;
 
-// Sleeps on the layer's clock after showing what has been drawn.
-void Sleep(uint32_t ms);
 uint64_t GetTickCount();
 TPoint GetCursorPos();
 
