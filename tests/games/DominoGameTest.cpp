@@ -294,9 +294,9 @@ TEST_F(DominoGameTest, AClickOnABoxTileReturnsItInPlaceAfterThreeHundredMillisec
     Press(grab);
     const uint64_t start = Now();
     {
-        SleepLog log;
+        Watching watch;
         Release(grab);
-        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+        EXPECT_EQ(Steps(10, 30), watch.Clock.Waits());
     }
     EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(was, tile->Rect);
@@ -325,9 +325,9 @@ TEST_F(DominoGameTest, AFittingDropGlidesIntoThePlaceAndIsCountedRight) {
     Move({target.x + 40, target.y - 100});  // above the zone
     const uint64_t start = Now();
     {
-        SleepLog log;
+        Watching watch;
         Release({target.x + 40, target.y - 30});  // inside the zone, off the place
-        EXPECT_EQ(Steps(6, 50), log.Sleeps);
+        EXPECT_EQ(Steps(6, 50), watch.Clock.Waits());
     }
     EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(tile, Board().LastTile());
@@ -359,9 +359,9 @@ TEST_F(DominoGameTest, AWrongDropOnThePlaceIsCountedWrongAndGoesBackTurnedBack) 
     Move(target);
     const uint64_t start = Now();
     {
-        SleepLog log;
+        Watching watch;
         Release(target);
-        EXPECT_EQ(Steps(10, 30), log.Sleeps);
+        EXPECT_EQ(Steps(10, 30), watch.Clock.Waits());
     }
     EXPECT_EQ(300u, Now() - start);
     EXPECT_EQ(home, tile->Rect);

@@ -1,52 +1,18 @@
 #pragma once
 // The player's hands in a Domino game: where a box tile is grabbed, where it goes to join
-// the chain, and a drag through the screen's mouse; and the program's sleeps, by which a
-// glide's steps are counted.
+// the chain, and a drag through the screen's mouse; a glide's steps are counted by the
+// program's waits (WatchingClock.h).
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "WatchingClock.h"
 #include "core/CSlowa.h"
 #include "games/domino/TfmDomino.h"
-#include "platform/sys/Clock.h"
 #include "support/TestEnvironment.h"
 
 namespace gamestest {
 
-// Every sleep of the program while it lives, in order: a glide or a scroll sleeps once a
-// step. Its clock takes over the time of the clock it replaces, and hands it back.
-class SleepLog {
-public:
-    SleepLog() {
-        auto clock = std::make_unique<Logging>(*this);
-        clock->Advance(plat::TheClock().TickMs());
-        plat::SetClock(std::move(clock));
-    }
-    ~SleepLog() {
-        auto plain = std::make_unique<plat::VirtualClock>();
-        plain->Advance(plat::TheClock().TickMs());
-        plat::SetClock(std::move(plain));
-    }
-    SleepLog(const SleepLog&) = delete;
-    SleepLog& operator=(const SleepLog&) = delete;
-
-    std::vector<uint32_t> Sleeps;
-
-private:
-    class Logging : public plat::VirtualClock {
-    public:
-        explicit Logging(SleepLog& log) : log_(log) {}
-        void SleepMs(uint32_t ms) override {
-            log_.Sleeps.push_back(ms);
-            VirtualClock::SleepMs(ms);
-        }
-
-    private:
-        SleepLog& log_;
-    };
-};
-
-// `steps` sleeps of `ms` each.
+// `steps` waits of `ms` each.
 inline std::vector<uint32_t> Steps(size_t steps, uint32_t ms) { return std::vector<uint32_t>(steps, ms); }
 
 inline bool OfCategory(const CSlowa::SPaczka* word, int16_t code) {

@@ -233,10 +233,10 @@ TEST_F(DominoPiecesTest, APlacementGlidesInSixStepsAndScrollsOnWhenTheNextPlaceI
     auto tile = std::make_unique<CgraDomino_Klocek>(390, 240, Word(WordZ + 2), Word(WordS));
     const uint64_t start = Now();
     {
-        SleepLog log;
+        Watching watch;
         ASSERT_TRUE(board().TryPlace(tile, fmDomino->Drag.get()));
         // 6 x 50 ms of glide, then the six steps of the scroll that brings 450..590 to the window's end.
-        EXPECT_EQ(Steps(6 + 6, 50), log.Sleeps);
+        EXPECT_EQ(Steps(6 + 6, 50), watch.Clock.Waits());
     }
     EXPECT_EQ(nullptr, tile);
     EXPECT_EQ(300u + 300u, Now() - start);

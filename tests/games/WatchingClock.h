@@ -28,6 +28,13 @@ public:
     }
     std::vector<Look> Looks;
 
+    // How long each wait was, in order.
+    std::vector<uint32_t> Waits() const {
+        std::vector<uint32_t> ms;
+        for (const Look& look : Looks) ms.push_back(look.Ms);
+        return ms;
+    }
+
     // From now on, in place of the test's clock and at its time.
     static WatchingClock& Watch() {
         auto clock = std::make_unique<WatchingClock>(testenv::Clock().TickMs());
@@ -42,6 +49,15 @@ public:
         plain->Advance(plat::TheClock().TickMs());
         plat::SetClock(std::move(plain));
     }
+};
+
+// Watches for the life of the scope.
+struct Watching {
+    Watching() : Clock(WatchingClock::Watch()) {}
+    ~Watching() { WatchingClock::StopWatching(); }
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+    WatchingClock& Clock;
 };
 
 }  // namespace gamestest
