@@ -12,9 +12,6 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
 }
 
-// Where the empty sound of a new recording is made before the device takes it in.
-plat::AnsiString EmptyName(const plat::AnsiString& name) { return name + ".empty"; }
-
 }  // namespace
 
 CNagrywanie::CNagrywanie(plat::HWND parent, plat::TNotifyEvent recordEnd, plat::TNotifyEvent playEnd)
@@ -77,8 +74,9 @@ bool CNagrywanie::OpenFile(const plat::AnsiString& name) {
 }
 
 // Opens the device on an empty sound that Save writes to name; name itself is untouched.
+// The empty file is a temporary, so that one a kill leaves behind is swept at the next start.
 bool CNagrywanie::OpenEmpty(const plat::AnsiString& name) {
-    const plat::AnsiString empty = EmptyName(name);
+    const plat::AnsiString empty = plat::TemporaryName(name);
     if (!CreateEmptyWave(empty)) return false;
     Player->FileName = empty;
     try {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/SysTestFiles.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TApplication.h"
@@ -11,6 +12,8 @@
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using systest::FileNames;
 
 const std::string kEmptyWave =
     std::string("RIFF\x26\0\0\0WAVEfmt \x12\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0\0\0data\0\0\0\0", 46);
@@ -158,7 +161,7 @@ TEST_F(RecorderTest, ANewRecordingReplacesTheOldOnlyWhenSaved) {
     EXPECT_EQ(Read("Nagrane/Nagranie6.wav"), old);
     recorder.Stop();
     EXPECT_NEAR(double(WaveOf("Nagrane/Nagranie6.wav").DurationMs()), 500, 20);
-    EXPECT_FALSE(plat::FileExists("Nagrane/Nagranie6.wav.empty"));
+    EXPECT_EQ(FileNames("Nagrane"), std::vector<std::string>{"Nagranie6.wav"});
 }
 
 TEST_F(RecorderTest, ARecordingThatGetsNoInputKeepsTheOldRecording) {
