@@ -1,5 +1,7 @@
 #include "shell/TFormMain.h"
 
+#include <exception>
+
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
@@ -10,6 +12,7 @@
 #include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "geometry/MainGeometry.h"
+#include "platform/Exceptions.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"
@@ -471,11 +474,18 @@ void TFormMain::A_Rec_PlayExecute(TObject*) {
 }
 
 void TFormMain::MPStopExecute(TObject*) {
-    Recorder->Stop();
+    // A recording that cannot be saved still ends: the panel is idle before it is reported.
+    std::exception_ptr unsaved;
+    try {
+        Recorder->Stop();
+    } catch (const Exception&) {
+        unsaved = std::current_exception();
+    }
     Recorder->Close();
     Busy = false;
     ShowRecorderButtons();
     SetWaitingButtonsReady(true);
+    if (unsaved) std::rethrow_exception(unsaved);
 }
 
 void TFormMain::EnterRunningState() {
