@@ -460,7 +460,9 @@ void TFormMain::A_Rec_RecExecute(TObject*) {
     if (Recordings->GetRowName(int16_t(row)).empty()) return Refuse(MsgEnterRecordingName);
     EnterRunningState();
     Recordings->SaveRow(int16_t(row));
-    if (Recorder->OpenFile(Recordings->GetRowFileName(int16_t(row)))) Recorder->Record(RecordingLimitMs);
+    // Recorded also when the slot's file cannot be opened: a damaged recording is made afresh.
+    Recorder->OpenFile(Recordings->GetRowFileName(int16_t(row)));
+    Recorder->Record(RecordingLimitMs);
 }
 
 void TFormMain::A_Rec_PlayExecute(TObject*) {

@@ -221,4 +221,19 @@ TEST_F(RecordingsPanelTest, AFailureOfTheRecorderIsShownAndTheSlotKeepsItsRecord
     EXPECT_NEAR(700, double(DurationMs(Read("Nagrane/Nagranie3.wav"))), 20);
 }
 
+TEST_F(RecordingsPanelTest, ADamagedRecordingPlaysNothingAndIsRecordedAfresh) {
+    std::ofstream("Nagrane/Nagranie0.wav", std::ios::binary) << "damaged";
+    Select(0);
+    Press(*FormMain->PlayButton);
+    RunFor(2000);
+    EXPECT_TRUE(Running());
+    Press(*FormMain->StopPlayButton);
+    EXPECT_EQ("damaged", Read("Nagrane/Nagranie0.wav"));
+
+    RecordSlot(0, "Ala", 1000);
+    EXPECT_TRUE(Idle());
+    EXPECT_NEAR(1000, double(DurationMs(Read("Nagrane/Nagranie0.wav"))), 20);
+    EXPECT_EQ((std::vector<std::string>{"Nagranie0.wav", "record.xtr"}), systest::FileNames("Nagrane"));
+}
+
 }  // namespace
