@@ -100,7 +100,7 @@ TEST_F(RecordingsPanelTest, RefusalsShowTheirMessageAndLeaveNoControlFocused) {
         {"play, no row", false, -1, nullptr, MsgChooseEntryToPlay},
         {"play, no name", false, 2, nullptr, MsgNoRecording},
         {"play, never recorded", false, 1, nullptr, MsgNoRecording},
-        {"play, its file gone", false, 0, nullptr, MsgNoRecording},
+        {"play, its file gone", false, 0, "Ala", MsgNoRecording},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
