@@ -1,6 +1,7 @@
 #include "recording/CNagrywanie.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/Exceptions.h"
 #include "platform/sys/Paths.h"
@@ -12,8 +13,17 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
 }
 
-// Where the empty sound of a new recording is made before the device takes it in.
-plat::AnsiString EmptyName(const plat::AnsiString& name) { return name + ".empty"; }
+// The layer's error that `step` raised, if any, for the caller to finish its work before
+// passing it on.
+template <class Step>
+std::exception_ptr Attempt(Step step) {
+    try {
+        step();
+    } catch (const plat::Exception&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -29,7 +39,13 @@ CNagrywanie::CNagrywanie(plat::HWND parent, plat::TNotifyEvent recordEnd, plat::
     Player->AutoRewind = false;
 }
 
-CNagrywanie::~CNagrywanie() { Close(); }
+CNagrywanie::~CNagrywanie() {
+    // A recording that cannot be saved as the window goes has no one left to hear of it.
+    try {
+        Close();
+    } catch (const plat::Exception&) {
+    }
+}
 
 std::string CNagrywanie::EmptyWaveBytes() {
     const SWaveHeader h;
@@ -77,8 +93,9 @@ bool CNagrywanie::OpenFile(const plat::AnsiString& name) {
 }
 
 // Opens the device on an empty sound that Save writes to name; name itself is untouched.
+// The empty file is a temporary, so that one a kill leaves behind is swept at the next start.
 bool CNagrywanie::OpenEmpty(const plat::AnsiString& name) {
-    const plat::AnsiString empty = EmptyName(name);
+    const plat::AnsiString empty = plat::TemporaryName(name);
     if (!CreateEmptyWave(empty)) return false;
     Player->FileName = empty;
     try {
@@ -130,8 +147,11 @@ void CNagrywanie::PlayerNotify(plat::TObject* sender) {
     if (!Opened) return;
     if (Player->Mode() == plat::mpStopped && Recording) {
         Recording = false;
-        SaveRecording();
+        // The recording is over even when it cannot be saved: its end is told first, then
+        // the failure goes on.
+        const std::exception_ptr unsaved = Attempt([this] { SaveRecording(); });
         if (OnRecordEnd) OnRecordEnd(sender);
+        if (unsaved) std::rethrow_exception(unsaved);
     }
     if (Player->Mode() == plat::mpStopped && Playing) {
         Playing = false;
@@ -150,9 +170,13 @@ void CNagrywanie::Play() {
 
 void CNagrywanie::Close() {
     if (!Opened) return;
-    if (Recording || Playing) Stop();
+    // Closed also when the recording cannot be saved, which is then reported.
+    const std::exception_ptr unsaved = Attempt([this] {
+        if (Recording || Playing) Stop();
+    });
     Player->Close();
     Opened = false;
+    if (unsaved) std::rethrow_exception(unsaved);
 }
 
 void CNagrywanie::CloseDevice() { Close(); }

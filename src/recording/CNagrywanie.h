@@ -2,7 +2,9 @@
 // The recorder: records the child's voice into one wave file at a time and plays such a
 // file back, through a media player it creates itself and never shows. A new recording
 // goes into the device's memory and replaces the file on disk only when it is saved
-// whole, so a failed or interrupted recording leaves the previous one in place.
+// whole, so a failed or interrupted recording leaves the previous one in place. The
+// player's failures to start recording or to save one leave as its EMCIDeviceError, for
+// the default handler to show.
 #include <cstdint>
 #include <memory>
 
@@ -38,12 +40,16 @@ public:
 
     // The device is open on that wave file, created empty first if it did not exist.
     bool OpenFile(const plat::AnsiString& name);
-    // Records into the open file for at most limitMs (true also when one already runs).
+    // Records into the open file for at most limitMs (true also when one already runs);
+    // a file that exists but could not be opened is recorded afresh. Raises when no
+    // sound input can be opened, and nothing records.
     bool Record(int limitMs);
-    // Stops recording or playback without a callback; a recording is saved.
+    // Stops recording or playback without a callback; a recording is saved, or raises
+    // when it cannot be, with everything stopped.
     void Stop();
     // Plays the open file from its start; a running recording is saved first.
     void Play();
+    // Stops as Stop does and closes the device, which is closed also when it raises.
     void Close();
     void CloseDevice();
     void Release();
@@ -55,6 +61,8 @@ public:
     // The device holds an empty sound for the open file; the file itself is replaced only
     // when the new recording is saved.
     bool ClearFile();
+    // At the end of a recording its save comes first, then OnRecordEnd, also when the
+    // save fails, which is raised after it.
     void PlayerNotify(plat::TObject* sender);
 
     // The bytes of the empty wave file, little-endian, as written.

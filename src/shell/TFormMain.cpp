@@ -1,5 +1,7 @@
 #include "shell/TFormMain.h"
 
+#include <exception>
+
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
@@ -10,6 +12,7 @@
 #include "games/labelling/TfmPodpisywanie.h"
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "geometry/MainGeometry.h"
+#include "platform/Exceptions.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"
@@ -457,7 +460,9 @@ void TFormMain::A_Rec_RecExecute(TObject*) {
     if (Recordings->GetRowName(int16_t(row)).empty()) return Refuse(MsgEnterRecordingName);
     EnterRunningState();
     Recordings->SaveRow(int16_t(row));
-    if (Recorder->OpenFile(Recordings->GetRowFileName(int16_t(row)))) Recorder->Record(RecordingLimitMs);
+    // Recorded also when the slot's file cannot be opened: a damaged recording is made afresh.
+    Recorder->OpenFile(Recordings->GetRowFileName(int16_t(row)));
+    Recorder->Record(RecordingLimitMs);
 }
 
 void TFormMain::A_Rec_PlayExecute(TObject*) {
@@ -471,11 +476,18 @@ void TFormMain::A_Rec_PlayExecute(TObject*) {
 }
 
 void TFormMain::MPStopExecute(TObject*) {
-    Recorder->Stop();
+    // A recording that cannot be saved still ends: the panel is idle before it is reported.
+    std::exception_ptr unsaved;
+    try {
+        Recorder->Stop();
+    } catch (const Exception&) {
+        unsaved = std::current_exception();
+    }
     Recorder->Close();
     Busy = false;
     ShowRecorderButtons();
     SetWaitingButtonsReady(true);
+    if (unsaved) std::rethrow_exception(unsaved);
 }
 
 void TFormMain::EnterRunningState() {

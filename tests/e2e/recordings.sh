@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The recordings panel as a therapist uses it, on a screen of the given size: a name typed
 # into the first slot, a recording made and stopped, its date shown, the wave file and the
-# index on disk, the recording played back to its end; then SIGTERM during a recording
-# and during a game, and SIGINT at the main window, each ending the program with 0 and
-# leaving every file whole.
+# index on disk, the recording played back to its end; then SIGTERM during a recording;
+# a recording without sound input shown as an error, and one on the dummy driver; then
+# SIGTERM during a game, and SIGINT at the main window, each ending the program with 0
+# and leaving every file whole.
 # Usage: recordings.sh PROGRAM_DIR WIDTH HEIGHT
 here=$(dirname "$0")
 source "$here/lib.sh"
@@ -89,6 +90,46 @@ wave_is_whole "$WAVE" || fail "the recording cut by SIGTERM is not whole"
 [ "$(md5sum <"$WAVE")" != "$recorded" ] || fail "the recording cut by SIGTERM was not saved"
 index_is_whole || fail "record.xtr is not whole after SIGTERM"
 pass "SIGTERM during a recording ends with 0 and saves it"
+
+# --- no sound input: the error is shown, the panel waits for stop, the recording stays ---
+start_at_main_window SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/nonexistent/input.raw SDL_DISKAUDIOFILE=/dev/null
+open_panel
+kept=$(md5sum <"$WAVE")
+main=$(region_hash "${CENTRE[@]}")
+click "${ROW_NAME[@]}"
+click "${RECORD[@]}"
+park_mouse
+wait_for 5 region_is_not "$main" "${CENTRE[@]}" || fail "a recording without sound input showed no message"
+press_key Return
+wait_for 5 region_is "$main" "${CENTRE[@]}" || fail "Enter did not close the message"
+region_is_not "$idle" "${BUTTONS[@]}" || fail "the panel did not wait for stop"
+click "${STOP_PLAY[@]}"
+park_mouse
+wait_for 5 region_is "$idle" "${BUTTONS[@]}" || fail "stop did not return the panel to idle"
+[ "$(md5sum <"$WAVE")" = "$kept" ] || fail "a recording without sound input replaced the slot's recording"
+[ "$(ls "$PROGRAM/Nagrane" | tr '\n' ' ')" = "Nagranie0.wav record.xtr " ] || fail "Nagrane/ holds $(ls "$PROGRAM/Nagrane")"
+click "${EXIT[@]}"
+ends_with_status "the exit button after a recording without sound input"
+pass "a recording without sound input is shown as an error and keeps the slot's recording"
+
+# --- the dummy driver: its input gives silence, which is recorded without a message ---
+start_at_main_window SDL_AUDIODRIVER=dummy
+open_panel
+main=$(region_hash "${CENTRE[@]}")
+click "${ROW_NAME[@]}"
+click "${RECORD[@]}"
+park_mouse
+wait_for 5 region_is_not "$idle" "${BUTTONS[@]}" || fail "recording on the dummy driver did not start"
+sleep 1
+region_is "$main" "${CENTRE[@]}" || fail "recording on the dummy driver showed a message"
+click "${STOP_PLAY[@]}"
+park_mouse
+wait_for 5 region_is "$idle" "${BUTTONS[@]}" || fail "stop did not end the recording on the dummy driver"
+wave_is_whole "$WAVE" || fail "no whole wave file recorded on the dummy driver"
+[ "$(md5sum <"$WAVE")" != "$kept" ] || fail "the recording on the dummy driver was not saved"
+click "${EXIT[@]}"
+ends_with_status "the exit button after a recording on the dummy driver"
+pass "the dummy driver records silence without a message"
 
 # --- SIGTERM during a game: no entry, files whole ---
 start_at_main_window

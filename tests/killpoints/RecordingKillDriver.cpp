@@ -2,14 +2,18 @@
 // folder, so that a test can kill it at any point of a recording or of an index write:
 //   prepare  an index and a 1 s recording in slot 0 named "Stara nazwa"
 //   work     renames slot 0 and records it again for 2 s, then names slot 1 (index writes)
-//   check    exits 0 when the index and slot 0's recording are whole: each the one from
-//            before the work or the one after it
+//   check    exits 0 when the index and slot 0's recording are whole, each the one from
+//            before the work or the one after it, and, once the temporaries are swept as
+//            at a start, nothing else is left
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/sound/WaveSound.h"
@@ -76,7 +80,20 @@ uint32_t Le32(const std::string& b, size_t at) {
            uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
+// The names in a folder, sorted.
+std::string Listing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    std::string listing;
+    for (const std::string& name : names) listing += (listing.empty() ? "" : " ") + name;
+    return listing;
+}
+
 int Check() {
+    plat::RemoveStaleTemporaries("Nagrane");
+    if (Listing("Nagrane") != "Nagranie0.wav record.xtr") return Fail("Nagrane/ holds " + Listing("Nagrane"));
+    if (Listing(".") != "Nagrane input.raw") return Fail("the folder holds " + Listing("."));
     CNagData list;
     if (!list.LoadIndex()) return Fail("the index lost sections");
     const std::string& name0 = list.Records[0].Name;

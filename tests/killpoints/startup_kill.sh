@@ -2,7 +2,8 @@
 # Kills the real program (SIGKILL) at every write, sync, rename and link that its start-up
 # makes of Data/data.ini and prgst2.stt, through strace's fault injection: in a fresh
 # folder, and in one whose prgst2.stt is shorter than its header. After each kill a normal
-# start and Esc must leave both files whole and no temporary behind.
+# start and Esc must leave both files whole and nothing that a start without a kill does
+# not leave.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
 source "$here/killpoints.sh"
@@ -38,9 +39,13 @@ work() {
 started_or_ended() { exited "$1" || [ "$(stat -c %s prgst2.stt 2>/dev/null || echo 0)" -ge 20 ]; }
 
 temporaries() { find run -name '*.tmp[0-9]*-[0-9]*' | wc -l; }
+# Every name under ./run, and how it differs from what a start without a kill left.
+listing() { (cd run && find . -mindepth 1 | sort); }
+unlike_clean() { diff <(echo "$EXPECTED_LISTING") <(listing) | grep '^[<>]' | tr '\n' ' '; }
 hex() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
 
-# What the kill left, counted by kind, then a normal start: both files whole, nothing else.
+# What the kill left, counted by kind, then a normal start: both files whole, and the
+# folder as a start without a kill leaves it.
 verify() {
   echo "data.ini $([ -f run/Data/data.ini ] && echo there || echo missing)," \
     "prgst2.stt $(stat -c %s run/prgst2.stt 2>/dev/null || echo missing), temporaries $(temporaries)" >>states
@@ -48,7 +53,7 @@ verify() {
   [ "$(hex run/Data/data.ini)" = "$EXPECTED_SETTINGS" ] || { echo "data.ini after $1: $(hex run/Data/data.ini)"; return 1; }
   [ "$(stat -c %s run/prgst2.stt)" = 20 ] || { echo "prgst2.stt after $1: $(stat -c %s run/prgst2.stt) bytes"; return 1; }
   [ "$(hex run/prgst2.stt | cut -c1-8)" = 02000000 ] || { echo "prgst2.stt after $1 does not begin 02 00 00 00"; return 1; }
-  [ "$(temporaries)" = 0 ] || { echo "after $1: $(find run -name '*.tmp*')"; return 1; }
+  [ "$(listing)" = "$EXPECTED_LISTING" ] || { echo "the kill $1 left, unlike a start without one: $(unlike_clean)"; return 1; }
 }
 
 calls=write,pwrite64,fsync,fdatasync,rename,renameat2,link,linkat
@@ -57,6 +62,7 @@ for BASE in first short; do
   fresh() { rm -rf run && cp -a "$BASE" run; }
   if [ "$BASE" = first ]; then EXPECTED_SETTINGS=$DEFAULT_SETTINGS; else EXPECTED_SETTINGS=$(hex short/Data/data.ini); fi
   trace_work "trace-$BASE" "$calls"
+  EXPECTED_LISTING=$(listing)
   main_thread_calls "trace-$BASE" "$files" >"points-$BASE"
   [ -s "points-$BASE" ] || fail "no call of start-up's files seen in $BASE"
   echo "$BASE: killed at $(tr '\n' ' ' <"points-$BASE")"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "SysTestFiles.h"
 #include "platform/Exceptions.h"
@@ -140,28 +141,58 @@ TEST_F(MediaPlayerTest, WhatIsNotAWaveFileCannotBeOpened) {
     EXPECT_EQ(player.Length(), 0u);
 }
 
-TEST_F(MediaPlayerTest, ARecordingWithoutInputIsNeverSaved) {
+TEST_F(MediaPlayerTest, ARecordingWithoutInputRaisesItsErrorAndLeavesTheSoundAsItWas) {
     OpenWave(44100);
     audio.NoInput();
     player.SetStartPos(0);
     player.Notify = true;
-    player.StartRecording();
+    try {
+        player.StartRecording();
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& e) {
+        EXPECT_NE(e.Message().find("no sound input"), std::string::npos) << e.Message();
+    }
     EXPECT_EQ(player.Error(), MCIERR_NO_INPUT);
     EXPECT_EQ(player.Mode(), mpStopped);
-    Run(10);
-    EXPECT_EQ(reports, std::vector<TMPNotifyValues>{nvFailure});
+    EXPECT_EQ(player.Length(), 1000u);
+    // Nothing ran, so nothing reports an end.
+    Run(100);
+    EXPECT_TRUE(reports.empty());
     player.Save();
-    EXPECT_EQ(player.Error(), MCIERR_FILE_NOT_SAVED);
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes("sound.wav", bytes));
     EXPECT_EQ(bytes, WaveFile(44100));
+    // With an input again, recording works.
+    audio.RestoreInput();
+    player.StartRecording();
+    EXPECT_EQ(player.Mode(), mpRecording);
 }
 
-TEST_F(MediaPlayerTest, ASaveThatCannotBeWrittenLeavesTheFileAsItWas) {
+TEST_F(MediaPlayerTest, ASaveThatCannotBeWrittenRaisesItsErrorAndLeavesTheFileAsItWas) {
     OpenWave(100);
-    player.FileName = "no/such/folder/sound.wav";
-    player.Save();
-    EXPECT_EQ(player.Error(), MCIERR_FILE_NOT_SAVED);
+    const struct {
+        const char* name;
+        const char* file;
+        rlim_t limit;  // bytes a file may grow to, 0 for no limit
+    } cases[] = {
+        {"no folder", "no/such/folder/sound.wav", 0},
+        {"a full disk", "sound.wav", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.FileName = c.file;
+        std::optional<systest::FileSizeLimit> limit;
+        if (c.limit) limit.emplace(c.limit);
+        try {
+            player.Save();
+            ADD_FAILURE() << "no error raised";
+        } catch (const EMCIDeviceError& e) {
+            EXPECT_NE(e.Message().find(c.file), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(player.Error(), MCIERR_FILE_NOT_SAVED);
+    }
+    EXPECT_EQ(systest::ReadBytes("sound.wav"), WaveFile(100));
+    EXPECT_EQ(systest::FileNames("."), (std::vector<std::string>{"input.raw", "sound.wav"}));
     player.FileName = "sound.wav";
     player.Save();
     EXPECT_EQ(player.Error(), MCIERR_NONE);

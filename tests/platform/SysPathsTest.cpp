@@ -143,6 +143,9 @@ TEST(RemoveStaleTemporaries, RemovesOnlyTheWritersOwnTemporaries) {
                                            "prgst2.stt"};
     for (const std::string& name : stale) systest::WriteBytes(dir.File(name), "x");
     for (const std::string& name : kept) systest::WriteBytes(dir.File(name), "x");
+    // Every name TemporaryName gives, also for a temporary's own temporary.
+    const AnsiString temporary = TemporaryName(dir.File("Nagranie3.wav"));
+    for (const AnsiString& name : {temporary, TemporaryName(temporary)}) systest::WriteBytes(name, "x");
     std::filesystem::create_directory(dir.File("folder.tmp1-2"));
     RemoveStaleTemporaries(dir.Path());
     std::vector<std::string> expected = kept;

@@ -54,25 +54,37 @@ TEST(RecordingsIndex, AFirstStartMakesTheFolderAndThirtyEmptySectionsInOrder) {
 }
 
 TEST(RecordingsIndex, LoadsNamesStemsAndLaterDatesUpToTheFirstMissingSection) {
-    testenv::TempDir dir;
+    // Slots 0 to 4: 1 January 1990, a date not in the format, a later one, and a day either
+    // side of 1 January 1990.
+    const char* const written[] = {"01.01.1990", "2024-03-15", "15.03.2024", "02.01.1990", "31.12.1989"};
     std::string index;
     for (int n = 0; n < 30; ++n) {
         if (n == 12) continue;
-        index += Section(n, n % 2 ? "Nagranie" + std::to_string(n) : "", "Imi\xEA " + std::to_string(n), "15.03.2024");
+        index += Section(n, n % 2 ? "Nagranie" + std::to_string(n) : "", "Imi\xEA " + std::to_string(n),
+                         n < 5 ? written[n] : "15.03.2024");
     }
-    index.replace(index.find("Data=15.03.2024"), 15, "Data=01.01.1990");  // slot 0: no date
-    index.replace(index.find("Data=15.03.2024"), 15, "Data=2024-03-15");  // slot 1: no date in the format
-    WriteIndex(index);
-    CNagData list;
-    EXPECT_EQ(list.Records[0].Date, NoRecordingDate);
-    EXPECT_EQ(list.Records[1].Date, NoRecordingDate);
-    EXPECT_EQ(list.Records[2].Date, plat::EncodeDate(2024, 3, 15));
+    Panel panel({1024, 768}, "", index);
+    const CNagData& list = *panel.list;
+    const struct {
+        plat::TDateTime date;
+        const char* shown;
+    } dates[] = {
+        {NoRecordingDate, ""},
+        {NoRecordingDate, ""},
+        {plat::EncodeDate(2024, 3, 15), "15.03.2024"},
+        {plat::EncodeDate(1990, 1, 2), "02.01.1990"},
+        {NoRecordingDate, ""},
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(list.Records[size_t(slot)].Date, dates[slot].date) << slot;
+        EXPECT_EQ(list.Rows[size_t(slot)].DateText->Caption(), dates[slot].shown) << slot;
+    }
     EXPECT_EQ(list.Records[11].Name, "Imię 11");
     EXPECT_EQ(list.Records[11].FileStem, "Nagranie11");
     EXPECT_EQ(list.Records[13].Name, "");
     EXPECT_EQ(list.Records[13].FileStem, "");
     EXPECT_EQ(list.Records[13].Number, 13);
-    EXPECT_FALSE(list.LoadIndex());
+    EXPECT_FALSE(panel.list->LoadIndex());
 }
 
 TEST(RecordingsIndex, AStemThatIsNotTheSlotsOwnFileIsNoRecording) {
@@ -218,13 +230,15 @@ TEST_F(RowsTest, ScrollingOrShowingAgainLeavesNoRowSelected) {
 TEST_F(RowsTest, APolishNameTypedSurvivesASaveAndAReloadInCodePage1250) {
     panel.Show();
     Click(Edit(0));
-    testenv::Screen().Type("Zażółć gęślą jaźń");
+    testenv::Screen().Type("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ");
     kittest::Settle();
-    EXPECT_EQ(list.GetRowName(0), "Zażółć gęślą jaźń");
+    EXPECT_EQ(list.GetRowName(0), "Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ");
     ASSERT_TRUE(list.SaveRow(0));
-    EXPECT_NE(Read("Nagrane/record.xtr").find("Nazwa=Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"), std::string::npos);
+    EXPECT_NE(Read("Nagrane/record.xtr")
+                  .find("Nazwa=Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\r\n"),
+              std::string::npos);
     CNagData reloaded;
-    EXPECT_EQ(reloaded.Records[0].Name, "Zażółć gęślą jaźń");
+    EXPECT_EQ(reloaded.Records[0].Name, "Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ");
 }
 
 TEST_F(RowsTest, ANameCannotBreakTheIndex) {

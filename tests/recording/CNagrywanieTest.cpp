@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 
+#include "platform/Exceptions.h"
+#include "platform/SysTestFiles.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
 #include "support/DiskAudio.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using systest::FileNames;
 
 const std::string kEmptyWave =
     std::string("RIFF\x26\0\0\0WAVEfmt \x12\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0\0\0data\0\0\0\0", 46);
@@ -158,21 +165,78 @@ TEST_F(RecorderTest, ANewRecordingReplacesTheOldOnlyWhenSaved) {
     EXPECT_EQ(Read("Nagrane/Nagranie6.wav"), old);
     recorder.Stop();
     EXPECT_NEAR(double(WaveOf("Nagrane/Nagranie6.wav").DurationMs()), 500, 20);
-    EXPECT_FALSE(plat::FileExists("Nagrane/Nagranie6.wav.empty"));
+    EXPECT_EQ(FileNames("Nagrane"), std::vector<std::string>{"Nagranie6.wav"});
 }
 
-TEST_F(RecorderTest, ARecordingThatGetsNoInputKeepsTheOldRecording) {
+TEST_F(RecorderTest, ARecordingThatGetsNoInputRaisesThePlayersErrorAndKeepsTheOldRecording) {
     Recorded("Nagrane/Nagranie7.wav", 800);
     const std::string old = Read("Nagrane/Nagranie7.wav");
     audio.NoInput();
-    ASSERT_TRUE(recorder.OpenFile("Nagrane/Nagranie7.wav"));
-    EXPECT_TRUE(recorder.Record(RecordingLimitMs));
-    // The device reports the failure at once: the panel returns to idle by itself.
-    Run(20);
-    EXPECT_EQ(recordEnds, 1);
-    recorder.Stop();
-    recorder.Close();
+    for (const char* slot : {"Nagrane/Nagranie7.wav", "Nagrane/Nagranie8.wav"}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(recorder.OpenFile(slot));
+        EXPECT_THROW(recorder.Record(RecordingLimitMs), plat::EMCIDeviceError);
+        // Nothing runs and nothing ends by itself: the panel waits for its stop button.
+        Run(100);
+        EXPECT_EQ(recordEnds, 0);
+        recorder.Stop();
+        recorder.Close();
+    }
     EXPECT_EQ(Read("Nagrane/Nagranie7.wav"), old);
+    // A slot never recorded keeps the empty file it was opened on.
+    EXPECT_EQ(Read("Nagrane/Nagranie8.wav"), kEmptyWave);
+    EXPECT_EQ(FileNames("Nagrane"), (std::vector<std::string>{"Nagranie7.wav", "Nagranie8.wav"}));
+}
+
+TEST_F(RecorderTest, ARecordingThatCannotBeSavedIsReportedAfterItEndsAndKeepsTheOldRecording) {
+    Recorded("Nagrane/Nagranie9.wav", 500);
+    const std::string old = Read("Nagrane/Nagranie9.wav");
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        bool fromTheLoop;  // the end is told, then the default handler shows the failure
+    } cases[] = {
+        {"stop", [this] { EXPECT_THROW(recorder.Stop(), plat::EMCIDeviceError); }, false},
+        {"close",
+         [this] {
+             EXPECT_THROW(recorder.Close(), plat::EMCIDeviceError);
+             EXPECT_FALSE(recorder.Record(RecordingLimitMs));  // closed all the same
+         },
+         false},
+        {"the minute", [this] { Run(RecordingLimitMs); }, true},
+    };
+    recorder.Enable();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recordEnds = 0;
+        plat::MessageBoxLog().clear();
+        ASSERT_TRUE(recorder.OpenFile("Nagrane/Nagranie9.wav"));
+        ASSERT_TRUE(recorder.Record(RecordingLimitMs));
+        Run(1000);
+        {
+            systest::FileSizeLimit fullDisk(old.size());
+            c.end();
+        }
+        EXPECT_EQ(recordEnds, c.fromTheLoop ? 1 : 0);
+        EXPECT_EQ(plat::MessageBoxLog().size(), c.fromTheLoop ? 1u : 0u);
+        EXPECT_FALSE(recorder.IsBusy());
+        recorder.Close();
+        EXPECT_EQ(Read("Nagrane/Nagranie9.wav"), old);
+        EXPECT_EQ(FileNames("Nagrane"), std::vector<std::string>{"Nagranie9.wav"});
+    }
+    // A recorder deleted while it records has no one to tell: it goes quietly.
+    {
+        std::optional<systest::FileSizeLimit> fullDisk;
+        CNagrywanie leaving(nullptr, nullptr, nullptr);
+        ASSERT_TRUE(leaving.OpenFile("Nagrane/Nagranie9.wav"));
+        ASSERT_TRUE(leaving.Record(RecordingLimitMs));
+        Run(1000);
+        fullDisk.emplace(old.size());
+    }
+    EXPECT_EQ(Read("Nagrane/Nagranie9.wav"), old);
+    // The program goes on: the slot records again.
+    Recorded("Nagrane/Nagranie9.wav", 300);
+    EXPECT_NEAR(double(WaveOf("Nagrane/Nagranie9.wav").DurationMs()), 300, 20);
 }
 
 TEST_F(RecorderTest, ADamagedFileIsNotPlayedButRecordingReplacesIt) {

@@ -146,7 +146,6 @@ void TMediaPlayer::Open() {
     }
     mode_ = mpStopped;
     positionFrames_ = 0;
-    recordingFailed_ = false;
     error_ = MCIERR_NONE;
 }
 
@@ -190,16 +189,14 @@ void TMediaPlayer::StartRecording() {
     const std::optional<uint32_t> to = endPos_;
     startPos_.reset();
     endPos_.reset();
+    device_->input = OpenDevice(*sound_, true);
+    if (device_->input == 0) {
+        error_ = MCIERR_NO_INPUT;
+        throw EMCIDeviceError(AnsiString("Cannot record: no sound input can be opened. ") + SDL_GetError());
+    }
     sound_->Samples.resize(size_t(from) * FrameBytes(*sound_));
     positionFrames_ = from;
     device_->fromFrames = from;
-    device_->input = OpenDevice(*sound_, true);
-    recordingFailed_ = device_->input == 0;
-    if (recordingFailed_) {
-        error_ = MCIERR_NO_INPUT;
-        if (notify) Post(nvFailure);
-        return;
-    }
     const uint32_t fromMs = FramesToMs(from);
     Begin(mpRecording, to ? (*to > fromMs ? *to - fromMs : 0) : UINT32_MAX, notify);
 }
@@ -241,14 +238,11 @@ void TMediaPlayer::Rewind() {
 void TMediaPlayer::Save() {
     TakeNotify();
     if (!Ready()) return;
-    if (recordingFailed_) {
-        error_ = MCIERR_FILE_NOT_SAVED;
-        return;
-    }
     try {
         WriteFileAtomically(FileName, WaveFileBytes(*sound_));
-    } catch (const Exception&) {
+    } catch (const EFOpenError& e) {
         error_ = MCIERR_FILE_NOT_SAVED;
+        throw EMCIDeviceError("Cannot save the recording. " + e.Message());
     }
 }
 

@@ -60,11 +60,13 @@ public:
     void SetEndPos(uint32_t ms) { endPos_ = ms; }
 
     // Replaces the sound from the start position on with what the input gives, until the
-    // end position or Stop.
+    // end position or Stop. Raises EMCIDeviceError, with the sound as it was, when no sound
+    // input can be opened.
     void StartRecording();
     void Stop();
     // Writes the sound to FileName as a wave file of its format, replacing the file only
-    // once the new one is whole. A recording whose input could not be opened is not saved.
+    // once the new one is whole. Raises EMCIDeviceError, with the file as it was, when it
+    // cannot be written.
     void Save();
     void Rewind();
     void Play();
@@ -95,7 +97,6 @@ private:
     uint64_t startedAt_ = 0;
     uint32_t runMs_ = 0;            // how long the running command may go on
     bool runNotifies_ = false;      // the running command asked for a report
-    bool recordingFailed_ = false;  // the last recording had no input
     std::optional<uint32_t> startPos_;
     std::optional<uint32_t> endPos_;
     TMPNotifyValues notifyValue_ = nvSuccessful;

@@ -45,13 +45,6 @@ int WriteAndSync(int fd, const std::string& bytes) {
 
 const char* const kTemporaryMark = ".tmp";
 
-// A name beside `path` that no other writer in this process or another one uses: the
-// name, the mark, the process id, a dash and a count.
-AnsiString TemporaryName(const AnsiString& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
 bool AllDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -107,6 +100,12 @@ void SyncDir(const AnsiString& dir) {
 }
 
 }  // namespace
+
+// The name, the mark, the process id, a dash and a count.
+AnsiString TemporaryName(const AnsiString& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
 
 AnsiString NativePath(const AnsiString& path) {
     AnsiString native = path;

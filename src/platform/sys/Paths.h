@@ -22,8 +22,12 @@ void WriteFileAtomically(const AnsiString& path, const std::string& bytes);
 // name (or a temporary one) and linked into place whole, so it never exists with less.
 // False when it was not created, also when a file was there already.
 bool CreateFileWhole(const AnsiString& path, const std::string& bytes);
-// Removes what a write killed before its rename left in `dir`: the files named as the
-// temporaries of the two writers above, and nothing else. Only while none of them runs.
+// A name beside `path` for a temporary file that no other writer in this process or
+// another one uses, and that RemoveStaleTemporaries takes for one: every temporary file
+// of the program is named so.
+AnsiString TemporaryName(const AnsiString& path);
+// Removes what a kill left in `dir` of the files named by TemporaryName, and nothing
+// else. Only while no writer runs.
 void RemoveStaleTemporaries(const AnsiString& dir);
 
 }  // namespace plat

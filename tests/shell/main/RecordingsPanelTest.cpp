@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "MainTestWorld.h"
 #include "core/CUstGry.h"
+#include "platform/SysTestFiles.h"
+#include "platform/sound/WaveSound.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
@@ -35,6 +39,10 @@ std::string Read(const std::string& path) {
     std::string bytes;
     ReadFileBytes(path, bytes);
     return bytes;
+}
+
+uint32_t DurationMs(const std::string& wave) {
+    return ParseWave(reinterpret_cast<const uint8_t*>(wave.data()), wave.size()).DurationMs();
 }
 
 class RecordingsPanelTest : public ::testing::Test {
@@ -66,6 +74,13 @@ protected:
                FormMain->StopPlayButton->Visible() && !FormMain->AboutButton->Ready && !FormMain->ExitButton->Ready &&
                !FormMain->UpButton->Ready && !FormMain->DownButton->Ready;
     }
+    // The slot recorded through the panel for that long.
+    static void RecordSlot(int r, const char* name, uint64_t ms) {
+        Rename(r, name);
+        Press(*FormMain->RecordButton);
+        RunFor(ms);
+        Press(*FormMain->StopPlayButton);
+    }
 
     MainWorld world;
 };
@@ -85,7 +100,7 @@ TEST_F(RecordingsPanelTest, RefusalsShowTheirMessageAndLeaveNoControlFocused) {
         {"play, no row", false, -1, nullptr, MsgChooseEntryToPlay},
         {"play, no name", false, 2, nullptr, MsgNoRecording},
         {"play, never recorded", false, 1, nullptr, MsgNoRecording},
-        {"play, its file gone", false, 0, nullptr, MsgNoRecording},
+        {"play, its file gone", false, 0, "Ala", MsgNoRecording},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +162,78 @@ TEST_F(RecordingsPanelTest, ARecordingLeftToRunEndsAfterAMinuteWithItsFileSaved)
     RunFor(1500);
     EXPECT_TRUE(Idle());
     EXPECT_GT(Read("Nagrane/Nagranie1.wav").size(), 46u + 44100u);
+}
+
+TEST_F(RecordingsPanelTest, AFailureOfTheRecorderIsShownAndTheSlotKeepsItsRecording) {
+    RecordSlot(3, "Zosia", 1000);
+    const std::string old = Read("Nagrane/Nagranie3.wav");
+    const testenv::DiskAudio& audio = world.Audio();
+    const struct {
+        const char* name;
+        std::function<void()> run;  // from the record button on
+        const char* shown;
+        bool waitsForStop;
+    } cases[] = {
+        {"no sound input",
+         [&] {
+             audio.NoInput();
+             Press(*FormMain->RecordButton);
+             audio.RestoreInput();
+         },
+         "no sound input", true},
+        {"a full disk at stop",
+         [&] {
+             Press(*FormMain->RecordButton);
+             RunFor(1500);
+             systest::FileSizeLimit fullDisk(old.size());
+             Press(*FormMain->StopPlayButton);
+         },
+         "Nagranie3.wav", false},
+        {"a full disk at the minute",
+         [&] {
+             Press(*FormMain->RecordButton);
+             systest::FileSizeLimit fullDisk(old.size());
+             RunFor(60100);
+         },
+         "Nagranie3.wav", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxLog().clear();
+        Press(*Row(3).NameEdit);
+        c.run();
+        // The default handler's box says what failed.
+        ASSERT_EQ(1u, MessageBoxLog().size());
+        EXPECT_NE(MessageBoxLog()[0].Text.find(c.shown), std::string::npos) << MessageBoxLog()[0].Text;
+        EXPECT_EQ(unsigned(MB_ICONERROR), MessageBoxLog()[0].Flags & 0xF0);
+        EXPECT_EQ(c.waitsForStop, Running());
+        if (c.waitsForStop) {
+            RunFor(61000);
+            EXPECT_TRUE(Running());
+            Press(*FormMain->StopPlayButton);
+        }
+        EXPECT_TRUE(Idle());
+        EXPECT_EQ(old, Read("Nagrane/Nagranie3.wav"));
+        EXPECT_EQ((std::vector<std::string>{"Nagranie3.wav", "record.xtr"}), systest::FileNames("Nagrane"));
+    }
+    // The program goes on: the slot records again.
+    RecordSlot(3, "Zosia", 700);
+    EXPECT_NEAR(700, double(DurationMs(Read("Nagrane/Nagranie3.wav"))), 20);
+}
+
+TEST_F(RecordingsPanelTest, ADamagedRecordingPlaysNothingAndIsRecordedAfresh) {
+    std::ofstream("Nagrane/Nagranie0.wav", std::ios::binary) << "damaged";
+    Select(0);
+    Press(*FormMain->PlayButton);
+    RunFor(2000);
+    EXPECT_TRUE(Running());
+    Press(*FormMain->StopPlayButton);
+    EXPECT_EQ("damaged", Read("Nagrane/Nagranie0.wav"));
+
+    RecordSlot(0, "Ala", 1000);
+    EXPECT_TRUE(Idle());
+    EXPECT_NEAR(1000, double(DurationMs(Read("Nagrane/Nagranie0.wav"))), 20);
+    EXPECT_EQ((std::vector<std::string>{"Nagranie0.wav", "record.xtr"}), systest::FileNames("Nagrane"));
 }
 
 }  // namespace
