@@ -303,6 +303,23 @@ TEST_F(UiTest, ExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_EQ(MB_ICONERROR, MessageBoxLog()[0].Flags & MB_ICONERROR);
 }
 
+// A main form whose close fails while the program is asked to end (a recording whose save
+// fails): the failure is shown, and the loop still ends normally.
+TEST_F(UiTest, AFailureInTheMainFormsCloseOnAQuitRequestIsShownAndTheLoopEnds) {
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    std::unique_ptr<TForm> owned(main);
+    Application->SetTitle("Test");
+    main->OnClose = [](TObject*, TCloseAction&) { throw EMCIDeviceError("nie zapisano"); };
+    Application->OnIdle = [](TObject*, bool&) {
+        Application->OnIdle = nullptr;
+        Application->RequestQuit();
+    };
+    EXPECT_NO_THROW(Application->Run());
+    ASSERT_EQ(1u, MessageBoxLog().size());
+    EXPECT_EQ("nie zapisano", MessageBoxLog()[0].Text);
+}
+
 TEST_F(UiTest, ActivationRequestFromAnotherThreadRaisesTheNamedForm) {
     auto a = MakeForm(Bounds(0, 0, 50, 50));
     auto b = MakeForm(Bounds(0, 0, 50, 50));

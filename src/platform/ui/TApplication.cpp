@@ -316,7 +316,8 @@ void TApplication::RequestQuit() {
 bool TApplication::HandleQuitRequest() {
     if (quitRequested_.exchange(false)) quitting_ = true;
     if (quitting_ && modalStack_.empty() && !terminated_) {
-        if (mainForm_) mainForm_->Close();
+        // A failure in the main form's close is shown as any handler's is; the loop still ends.
+        if (mainForm_) Guarded([&] { mainForm_->Close(); });
         Terminate();
     }
     return quitting_;
