@@ -2,7 +2,7 @@
 
 #include "kit/OffscreenCanvas.h"
 #include "platform/gfx/TJPEGImage.h"
-#include "platform/ui/TApplication.h"
+#include "platform/sys/Clock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/TApplication.h"
 
 namespace {
 

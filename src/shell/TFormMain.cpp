@@ -13,6 +13,7 @@
 #include "games/oddoneout/TfmNiepasujacy.h"
 #include "geometry/MainGeometry.h"
 #include "platform/Exceptions.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormKomunikat.h"

@@ -64,7 +64,16 @@ TEST_F(MediaPlayerTest, RecordsTheInputIntoTheFilesFormatForAsLongAsItRan) {
     player.StartRecording();
     EXPECT_EQ(player.Mode(), mpRecording);
     Run(1500);
+    // The stop holds the thread while the input hands over its last sound: what was drawn
+    // before it is on the screen first.
+    TForm form(nullptr);
+    form.SetBounds(20, 10, 60, 40);
+    form.Show();
+    Application->ProcessMessages();
+    form.Canvas()->Brush.Color = clRed;
+    form.Canvas()->FillRect(Rect(5, 5, 15, 15));
     player.Stop();
+    EXPECT_EQ(PixelOf(clRed), testenv::Screen().Frame().At(30, 20));
     EXPECT_EQ(player.Mode(), mpStopped);
     player.Save();
     EXPECT_EQ(player.Error(), MCIERR_NONE);

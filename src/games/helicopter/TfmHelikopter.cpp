@@ -12,6 +12,7 @@
 #include "games/helicopter/ShuffleCodes.h"
 #include "geometry/HelicopterGeometry.h"
 #include "platform/gfx/TJPEGImage.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"
 

@@ -8,6 +8,7 @@
 #include "geometry/LabellingGeometry.h"
 #include "kit/OffscreenCanvas.h"
 #include "platform/gfx/TJPEGImage.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Random.h"
 #include "platform/ui/TApplication.h"

@@ -49,6 +49,7 @@ void CloseDevice(SDL_AudioDeviceID& device) {
 
 // Up to `wanted` bytes of captured sound, waiting briefly for what the device still holds.
 std::vector<uint8_t> TakeCaptured(SDL_AudioDeviceID device, size_t wanted) {
+    PresentDrawn();
     using clock = std::chrono::steady_clock;
     std::vector<uint8_t> bytes(wanted);
     size_t have = 0;

@@ -39,8 +39,12 @@ void SetClock(std::unique_ptr<Clock> clock) {
     CurrentClock() = clock ? std::move(clock) : std::make_unique<RealClock>();
 }
 
-void Sleep(uint32_t ms) {
+void PresentDrawn() {
     if (sleepPresenter) sleepPresenter();
+}
+
+void Sleep(uint32_t ms) {
+    PresentDrawn();
     TheClock().SleepMs(ms);
 }
 

@@ -50,7 +50,10 @@ void SetClock(std::unique_ptr<Clock> clock);
 // while the thread is held. Every blocking wait of the layer, a synchronous sound too,
 // goes through here.
 void Sleep(uint32_t ms);
-// What Sleep presents with: the application installs its own; null presents nothing.
+// Presents what was drawn, as a wait that holds the thread off the clock (for a device)
+// must do first.
+void PresentDrawn();
+// What Sleep and PresentDrawn present with: the application installs its own; null presents nothing.
 void SetSleepPresenter(void (*present)());
 
 }  // namespace plat
