@@ -1,5 +1,6 @@
 // Start-up's paths: the second instance, the screen check, the failures that end it, a run
-// to Esc, and SIGTERM at the main window and in a game. Start-up works in the test binary's own folder, as the program does in its own.
+// to Esc, and SIGTERM at the main window and in a game. Start-up works in the test binary's
+// own folder, as the program does in its own, and leaves nothing there.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -118,23 +119,21 @@ protected:
     void SetUp() override {
         WinMainTest::SetUp();
         exeDir_ = ExeDir();
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        RemoveWrittenFiles();
         std::filesystem::create_directories(exeDir_ + "/Data");
         start_ = GetCurrentDir();
     }
     void TearDown() override {
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        RemoveWrittenFiles();
         EXPECT_EQ(start_, GetCurrentDir());  // the folder is given back on every path
         WinMainTest::TearDown();
     }
-    // The generated data set in place of the test's own, without settings.
-    void UseGeneratedData() {
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
-        std::filesystem::remove(exeDir_ + "/Data/data.ini");
+    // What start-up and the main window write beside the executable.
+    void RemoveWrittenFiles() const {
+        for (const char* written : {"/Data", "/prgst2.stt", "/Nagrane"}) std::filesystem::remove_all(exeDir_ + written);
     }
+    // The generated data set in place of the test's own, without settings.
+    void UseGeneratedData() { CopyDataSetWithout(exeDir_, {}); }
     const MessageBoxRecord& OnlyBox() {
         EXPECT_EQ(1u, MessageBoxLog().size());
         return MessageBoxLog().at(0);

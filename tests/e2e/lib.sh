@@ -1,5 +1,6 @@
 # Helpers for the end-to-end tests: a private X server, the program copied to a fresh
-# folder, and checks that say what went wrong.
+# folder, and checks that say what went wrong. A run leaves nothing behind; screenshots are
+# taken only into E2E_OUT, when it is set.
 set -euo pipefail
 
 # Each run has its own single-instance scope, so that it meets neither a program open on
@@ -38,6 +39,7 @@ stop_x() {
 # fresh_program SOURCE: a copy of the program folder without settings or statistics.
 fresh_program() {
   PROGRAM=$(mktemp -d /tmp/gadulinki-e2e-XXXXXX)
+  FRESH_COPY=$PROGRAM
   cp -r "$1"/. "$PROGRAM"/
   rm -rf "$PROGRAM/Data/data.ini" "$PROGRAM/prgst2.stt" "$PROGRAM/Nagrane"
 }
@@ -63,7 +65,8 @@ ends_with_key() {
   ends_with_status "$2"
 }
 
-screenshot() { import -window root "$1" 2>/dev/null || true; }
+# screenshot NAME: the screen as E2E_OUT/NAME, when E2E_OUT is set.
+screenshot() { [ -z "${E2E_OUT:-}" ] || import -window root "$E2E_OUT/$1" 2>/dev/null || true; }
 
 # --- the screen and the mouse ---
 
@@ -161,7 +164,17 @@ le() {
 
 export SDL_AUDIODRIVER=dummy
 export GADULINKI_NO_AUDIO=1
-trap 'stop_x; [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null; true' EXIT
+# At the end, passed or failed: the program, the X server and the last fresh copy go.
+clean_up() {
+  if [ -n "${APP_PID:-}" ]; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
+  stop_x
+  if [ -n "${FRESH_COPY:-}" ]; then rm -rf "$FRESH_COPY"; fi
+  true
+}
+trap clean_up EXIT
 
 # start_and_end FOLDER: starts the program there, waits until its start-up has written the
 # statistics file's header and the splash has gone, and ends it with Esc (status 0).
