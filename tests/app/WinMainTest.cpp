@@ -1,6 +1,7 @@
 // Start-up's paths: the second instance, the screen check, the failures that end it, a run
-// to Esc, and SIGTERM at the main window and in a game. Start-up works in the test binary's
-// own folder, as the program does in its own, and leaves nothing there.
+// to Esc, and endings from outside at the main window, over a message, in a game and
+// during a recording. Start-up works in the test binary's own folder, as the program does
+// in its own, and leaves nothing there.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -268,25 +269,68 @@ TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) 
     SetClock(std::make_unique<VirtualClock>());
 }
 
-TEST_F(StartUpTest, SigtermAtTheMainWindowEndsTheProgramWithZeroAndItsFilesWhole) {
+// The centre of a control of the main window, on the screen.
+TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
+
+// The two ways from outside: a signal and the window manager's close.
+struct Ending {
+    const char* name;
+    std::function<void()> quit;
+};
+
+const Ending Endings[] = {
+    {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
+    {"window closed", [] {
+         InputEvent e;
+         e.Kind = InputKind::Quit;
+         testenv::Screen().Inject(e);
+     }},
+};
+
+// Over the message that Start shows with no sound chosen, the message goes through its close.
+TEST_F(StartUpTest, AnEndingFromOutsideAtTheMainWindowOrOverAMessageEndsTheProgramWithZeroAndItsFilesWhole) {
     UseGeneratedData();
-    bool raised = false;
-    testenv::Screen().OnWait = [&](int timeout) {
-        if (!raised) {
-            raised = true;
-            ASSERT_EQ(0, ::raise(SIGTERM));
+    for (const Ending& ending : Endings) {
+        for (bool overMessage : {false, true}) {
+            SCOPED_TRACE(testing::Message() << ending.name << (overMessage ? " over the message" : ""));
+            std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+            std::filesystem::remove_all(exeDir_ + "/Data/data.ini");
+            int step = 0, messageCloses = 0;
+            bool messageShown = false;
+            testenv::Screen().OnWait = [&](int timeout) {
+                switch (step++) {
+                case 0:
+                    if (overMessage) {
+                        FormKomunikat->OnClose = [&](TObject*, TCloseAction&) { ++messageCloses; };
+                        const TPoint start = CentreOf(*FormMain->StartButton);
+                        testenv::Screen().Click(start.x, start.y);
+                        break;
+                    }
+                    [[fallthrough]];
+                case 1:
+                    messageShown = FormKomunikat->Showing();
+                    ending.quit();
+                    step = 2;
+                    break;
+                default: break;
+                }
+                WaitForTheSignal(timeout);
+            };
+            EXPECT_EQ(0, WinMain());
+            testenv::Screen().OnWait = nullptr;
+            EXPECT_EQ(overMessage, messageShown);
+            EXPECT_EQ(overMessage ? 1 : 0, messageCloses);
+            EXPECT_TRUE(MessageBoxLog().empty());
+            EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
+            EXPECT_EQ(StatisticsHeader, FileSize("prgst2.stt"));
+            EXPECT_EQ(nullptr, WordCatalogue);
+            // Released: a new start may take the name.
+            SingleInstance probe("Gadulinki Kwadro MUTEX");
+            EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+            Application->DestroyForms();
+            FormSplashScreen = nullptr;
         }
-        WaitForTheSignal(timeout);
-    };
-    EXPECT_EQ(0, WinMain());
-    EXPECT_TRUE(raised);
-    EXPECT_TRUE(MessageBoxLog().empty());
-    EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
-    EXPECT_EQ(StatisticsHeader, FileSize("prgst2.stt"));
-    EXPECT_EQ(nullptr, WordCatalogue);
-    // Released: a new start may take the name.
-    SingleInstance probe("Gadulinki Kwadro MUTEX");
-    EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+    }
 }
 
 // The main window's Start does this for each game: the settings, the words, the check.
@@ -372,29 +416,14 @@ TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) 
     LabellingSettings = saved[3];
 }
 
-// The centre of a control of the main window, on the screen.
-TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
-
 // A recording running when the program is ended from outside is stopped and saved whole,
 // into the program's folder, before start-up gives the previous folder back.
 TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
-    struct Way {
-        const char* name;
-        std::function<void()> quit;
-    };
-    const Way ways[] = {
-        {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
-        {"window closed", [] {
-             InputEvent e;
-             e.Kind = InputKind::Quit;
-             testenv::Screen().Inject(e);
-         }},
-    };
     UseGeneratedData();
     testenv::DiskAudio audio(dir.Path());
     audio.InputTone(440, 2000);
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
+    for (const Ending& ending : Endings) {
+        SCOPED_TRACE(ending.name);
         std::filesystem::remove_all(exeDir_ + "/Nagrane");
         std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
         int step = 0;
@@ -415,7 +444,7 @@ TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
             case 2:
                 ASSERT_TRUE(FormMain->Busy);
                 testenv::Clock().Advance(1000);
-                way.quit();
+                ending.quit();
                 break;
             default:
                 // The clock stands: the recording goes on no longer than the second.

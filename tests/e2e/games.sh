@@ -107,9 +107,10 @@ main=$(stable_hash "${CENTRE[@]}")
 click "${START[@]}"
 wait_for 10 region_is_not "$main" "${CENTRE[@]}" || fail "Start with no sound showed nothing"
 screenshot "e2e-no-sound-${WIDTH}x$HEIGHT.png"
-press_key Escape
-wait_for 10 region_is "$main" "${CENTRE[@]}" || fail "Esc did not close the message"
-running "$APP_PID" || fail "Esc on the message ended the program"
+click "${MESSAGE_STOP[@]}"
+park_mouse
+wait_for 10 region_is "$main" "${CENTRE[@]}" || fail "the stop button did not close the message"
+running "$APP_PID" || fail "the message's stop button ended the program"
 file_size_is "$STATS" "$size" || fail "a game was played with no sound chosen"
 pass "Start with no sound chosen shows the message and starts no game"
 ends_with_key Escape "Esc on the main window"

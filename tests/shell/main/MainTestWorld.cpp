@@ -97,7 +97,9 @@ MessageWatch::MessageWatch() : saved_(FormKomunikat->OnShow) {
     FormKomunikat->OnShow = [this](TObject* sender) {
         if (saved_) saved_(sender);
         Codes.push_back(FormKomunikat->MessageCode);
-        testenv::Screen().KeyDown(VK_ESCAPE);
+        const TControl& stop = *FormKomunikat->StopButton;
+        testenv::Screen().Click(FormKomunikat->Left() + stop.Left() + stop.Width() / 2,
+                                FormKomunikat->Top() + stop.Top() + stop.Height() / 2);
     };
 }
 
