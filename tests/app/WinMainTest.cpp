@@ -195,6 +195,7 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
     }
 }
 
+// With the splash gone, a later show of the main window does not wait.
 TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsTheProgram) {
     UseGeneratedData();
     MessageBoxLog().clear();
@@ -206,16 +207,22 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
         testenv::Screen().KeyDown(VK_ESCAPE);
     };
     bool everyFormMade = false;
+    uint64_t waitedOnTheNextShow = 1;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
         everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && fmPodpisywanie &&
                         FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
+        const uint64_t shown = testenv::Clock().TickMs();
+        FormMain->Hide();
+        FormMain->Show();
+        waitedOnTheNextShow = testenv::Clock().TickMs() - shown;
     };
     EXPECT_EQ(0, WinMain());
     testenv::Screen().OnWait = nullptr;
     EXPECT_TRUE(splashGoneAtFirstLoopTurn);
     EXPECT_TRUE(everyFormMade);
+    EXPECT_EQ(0u, waitedOnTheNextShow);
     EXPECT_EQ(nullptr, FormOProgramie);
     EXPECT_GE(testenv::Clock().TickMs() - start, 2000u);
     EXPECT_TRUE(MessageBoxLog().empty());
