@@ -43,7 +43,6 @@ void TFormKomunikat::Build() {
     A_Stop = new TAction(this);
     A_Stop->OnExecute = Closure(this, &TFormKomunikat::A_StopExecute);
     OnPaint = Closure(this, &TFormKomunikat::FormPaint);
-    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
     OnMouseDown = [this](TObject* sender, TMouseButton button, unsigned shift, int x, int y) {
         FormMouseDown(sender, button, shift, x, y);
     };
@@ -77,10 +76,6 @@ void TFormKomunikat::SetMessage(int16_t code) {
 void TFormKomunikat::A_StopExecute(TObject*) { Close(); }
 
 void TFormKomunikat::FormPaint(TObject*) { Canvas()->Draw(0, 0, Background.get()); }
-
-void TFormKomunikat::FormKeyPress(TObject*, char& key) {
-    if (key == char(VK_ESCAPE)) A_Stop->Execute();
-}
 
 void TFormKomunikat::FormMouseDown(TObject*, TMouseButton button, unsigned, int, int) { StartDragging(button); }
 

@@ -18,7 +18,8 @@ constexpr int16_t MsgNoRecording = 21;
 
 // The program's own message box for what the user can mend while the program runs: a
 // Polish text chosen by a code on a rounded borderless picture with one stop button. The
-// mouse drags it by the picture or by the text. Callers set the code, then show it modally.
+// mouse drags it by the picture or by the text; no key closes it. Callers set the code,
+// then show it modally.
 class TFormKomunikat : public plat::TForm {
 public:
     // Raises CBlad ErrNoResources when its picture is missing or a button cannot be made.
@@ -36,7 +37,6 @@ public:
 
     void A_StopExecute(plat::TObject* sender);
     void FormPaint(plat::TObject* sender);
-    void FormKeyPress(plat::TObject* sender, char& key);
     void FormMouseDown(plat::TObject* sender, plat::TMouseButton button, unsigned shift, int x, int y);
     void vL_KomunikatMouseDown(plat::TObject* sender, plat::TMouseButton button, unsigned shift, int x, int y);
 

@@ -1,5 +1,7 @@
 // Start-up's paths: the second instance, the screen check, the failures that end it, a run
-// to Esc, and SIGTERM at the main window and in a game. Start-up works in the test binary's own folder, as the program does in its own.
+// to Esc, and endings from outside at the main window, over a message, in a game and
+// during a recording. Start-up works in the test binary's own folder, as the program does
+// in its own, and leaves nothing there.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -118,23 +120,21 @@ protected:
     void SetUp() override {
         WinMainTest::SetUp();
         exeDir_ = ExeDir();
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        RemoveWrittenFiles();
         std::filesystem::create_directories(exeDir_ + "/Data");
         start_ = GetCurrentDir();
     }
     void TearDown() override {
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+        RemoveWrittenFiles();
         EXPECT_EQ(start_, GetCurrentDir());  // the folder is given back on every path
         WinMainTest::TearDown();
     }
-    // The generated data set in place of the test's own, without settings.
-    void UseGeneratedData() {
-        std::filesystem::remove_all(exeDir_ + "/Data");
-        std::filesystem::copy(GADULINKI_DATA_DIR, exeDir_ + "/Data", std::filesystem::copy_options::recursive);
-        std::filesystem::remove(exeDir_ + "/Data/data.ini");
+    // What start-up and the main window write beside the executable.
+    void RemoveWrittenFiles() const {
+        for (const char* written : {"/Data", "/prgst2.stt", "/Nagrane"}) std::filesystem::remove_all(exeDir_ + written);
     }
+    // The generated data set in place of the test's own, without settings.
+    void UseGeneratedData() { CopyDataSetWithout(exeDir_, {}); }
     const MessageBoxRecord& OnlyBox() {
         EXPECT_EQ(1u, MessageBoxLog().size());
         return MessageBoxLog().at(0);
@@ -195,6 +195,7 @@ TEST_F(StartUpTest, FailuresEndStartUpWithTheirMessageOverTheRightOwner) {
     }
 }
 
+// With the splash gone, a later show of the main window does not wait.
 TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsTheProgram) {
     UseGeneratedData();
     MessageBoxLog().clear();
@@ -206,16 +207,22 @@ TEST_F(StartUpTest, MainWindowFirstShowKeepsTheSplashTwoSecondsThenEscEndsThePro
         testenv::Screen().KeyDown(VK_ESCAPE);
     };
     bool everyFormMade = false;
+    uint64_t waitedOnTheNextShow = 1;
     Application->OnIdle = [&](TObject*, bool&) {
         splashGoneAtFirstLoopTurn = FormSplashScreen == nullptr && FormMain && FormMain->Showing();
         everyFormMade = fmKoniecGry && fmHelikopter && fmNiepasujacy && fmDomino && fmPodpisywanie &&
                         FormKomunikat && FormOProgramie;
         Application->OnIdle = nullptr;
+        const uint64_t shown = testenv::Clock().TickMs();
+        FormMain->Hide();
+        FormMain->Show();
+        waitedOnTheNextShow = testenv::Clock().TickMs() - shown;
     };
     EXPECT_EQ(0, WinMain());
     testenv::Screen().OnWait = nullptr;
     EXPECT_TRUE(splashGoneAtFirstLoopTurn);
     EXPECT_TRUE(everyFormMade);
+    EXPECT_EQ(0u, waitedOnTheNextShow);
     EXPECT_EQ(nullptr, FormOProgramie);
     EXPECT_GE(testenv::Clock().TickMs() - start, 2000u);
     EXPECT_TRUE(MessageBoxLog().empty());
@@ -269,25 +276,68 @@ TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) 
     SetClock(std::make_unique<VirtualClock>());
 }
 
-TEST_F(StartUpTest, SigtermAtTheMainWindowEndsTheProgramWithZeroAndItsFilesWhole) {
+// The centre of a control of the main window, on the screen.
+TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
+
+// The two ways from outside: a signal and the window manager's close.
+struct Ending {
+    const char* name;
+    std::function<void()> quit;
+};
+
+const Ending Endings[] = {
+    {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
+    {"window closed", [] {
+         InputEvent e;
+         e.Kind = InputKind::Quit;
+         testenv::Screen().Inject(e);
+     }},
+};
+
+// Over the message that Start shows with no sound chosen, the message goes through its close.
+TEST_F(StartUpTest, AnEndingFromOutsideAtTheMainWindowOrOverAMessageEndsTheProgramWithZeroAndItsFilesWhole) {
     UseGeneratedData();
-    bool raised = false;
-    testenv::Screen().OnWait = [&](int timeout) {
-        if (!raised) {
-            raised = true;
-            ASSERT_EQ(0, ::raise(SIGTERM));
+    for (const Ending& ending : Endings) {
+        for (bool overMessage : {false, true}) {
+            SCOPED_TRACE(testing::Message() << ending.name << (overMessage ? " over the message" : ""));
+            std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
+            std::filesystem::remove_all(exeDir_ + "/Data/data.ini");
+            int step = 0, messageCloses = 0;
+            bool messageShown = false;
+            testenv::Screen().OnWait = [&](int timeout) {
+                switch (step++) {
+                case 0:
+                    if (overMessage) {
+                        FormKomunikat->OnClose = [&](TObject*, TCloseAction&) { ++messageCloses; };
+                        const TPoint start = CentreOf(*FormMain->StartButton);
+                        testenv::Screen().Click(start.x, start.y);
+                        break;
+                    }
+                    [[fallthrough]];
+                case 1:
+                    messageShown = FormKomunikat->Showing();
+                    ending.quit();
+                    step = 2;
+                    break;
+                default: break;
+                }
+                WaitForTheSignal(timeout);
+            };
+            EXPECT_EQ(0, WinMain());
+            testenv::Screen().OnWait = nullptr;
+            EXPECT_EQ(overMessage, messageShown);
+            EXPECT_EQ(overMessage ? 1 : 0, messageCloses);
+            EXPECT_TRUE(MessageBoxLog().empty());
+            EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
+            EXPECT_EQ(StatisticsHeader, FileSize("prgst2.stt"));
+            EXPECT_EQ(nullptr, WordCatalogue);
+            // Released: a new start may take the name.
+            SingleInstance probe("Gadulinki Kwadro MUTEX");
+            EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+            Application->DestroyForms();
+            FormSplashScreen = nullptr;
         }
-        WaitForTheSignal(timeout);
-    };
-    EXPECT_EQ(0, WinMain());
-    EXPECT_TRUE(raised);
-    EXPECT_TRUE(MessageBoxLog().empty());
-    EXPECT_TRUE(std::filesystem::exists(exeDir_ + "/Data/data.ini"));
-    EXPECT_EQ(StatisticsHeader, FileSize("prgst2.stt"));
-    EXPECT_EQ(nullptr, WordCatalogue);
-    // Released: a new start may take the name.
-    SingleInstance probe("Gadulinki Kwadro MUTEX");
-    EXPECT_TRUE(probe.Acquire([](const AnsiString&) { return false; }));
+    }
 }
 
 // The main window's Start does this for each game: the settings, the words, the check.
@@ -373,29 +423,14 @@ TEST_F(StartUpTest, SigtermInAGameOrItsSummaryEndsBothThroughTheGamesCloseOnce) 
     LabellingSettings = saved[3];
 }
 
-// The centre of a control of the main window, on the screen.
-TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
-
 // A recording running when the program is ended from outside is stopped and saved whole,
 // into the program's folder, before start-up gives the previous folder back.
 TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
-    struct Way {
-        const char* name;
-        std::function<void()> quit;
-    };
-    const Way ways[] = {
-        {"SIGTERM", [] { ASSERT_EQ(0, ::raise(SIGTERM)); }},
-        {"window closed", [] {
-             InputEvent e;
-             e.Kind = InputKind::Quit;
-             testenv::Screen().Inject(e);
-         }},
-    };
     UseGeneratedData();
     testenv::DiskAudio audio(dir.Path());
     audio.InputTone(440, 2000);
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
+    for (const Ending& ending : Endings) {
+        SCOPED_TRACE(ending.name);
         std::filesystem::remove_all(exeDir_ + "/Nagrane");
         std::filesystem::remove_all(exeDir_ + "/prgst2.stt");
         int step = 0;
@@ -416,7 +451,7 @@ TEST_F(StartUpTest, ARecordingRunningAtTheEndIsSavedInTheProgramsFolder) {
             case 2:
                 ASSERT_TRUE(FormMain->Busy);
                 testenv::Clock().Advance(1000);
-                way.quit();
+                ending.quit();
                 break;
             default:
                 // The clock stands: the recording goes on no longer than the second.

@@ -1,8 +1,9 @@
 # Makes a new data set over an old one: the settings file the program wrote into the old
 # folder is kept, and the new pictures are in place.
-# Arguments: TOOL, FOLDER.
+# Arguments: TOOL, FOLDER (in a folder of the test's own, which goes when it passes).
+get_filename_component(OWN ${FOLDER} DIRECTORY)
 set(settings "[DaneProgramu]\r\nPosition=111002\r\nZakladka=3\r\n")
-file(REMOVE_RECURSE ${FOLDER})
+file(REMOVE_RECURSE ${OWN})
 file(WRITE ${FOLDER}/data.ini "${settings}")
 file(SHA256 ${FOLDER}/data.ini written)
 file(WRITE ${FOLDER}/Intf/Spec/mT_m0_s.xji "not a picture")
@@ -18,4 +19,4 @@ file(SIZE ${FOLDER}/Intf/Spec/mT_m0_s.xji size)
 if(size LESS 1000)
   message(FATAL_ERROR "the old pictures were not replaced")
 endif()
-file(REMOVE_RECURSE ${FOLDER})
+file(REMOVE_RECURSE ${OWN})

@@ -8,7 +8,6 @@
 here=$(dirname "$0")
 source "$here/lib.sh"
 WIDTH=$2 HEIGHT=$3
-OUT=${E2E_OUT:-/tmp}
 on_screen "$1" "$WIDTH" "$HEIGHT"
 start_at_main_window
 STATS=$PROGRAM/prgst2.stt
@@ -75,7 +74,7 @@ for game in "${GAMES[@]}"; do
   wait_for 10 region_is_not "$main" "${CENTRE[@]}" || fail "$section: Start showed no game"
   press_key Escape
   wait_for 10 file_size_is "$STATS" $((size + 44)) || fail "$section: no entry after Esc in the game"
-  screenshot "$OUT/e2e-summary-$section-${WIDTH}x$HEIGHT.png"
+  screenshot "e2e-summary-$section-${WIDTH}x$HEIGHT.png"
   press_key Escape
   park_mouse
   wait_for 10 region_is "$main" "${CENTRE[@]}" || fail "$section: Esc in the summary did not go back to the main window"
@@ -107,10 +106,11 @@ wait_for 5 settings_are "$section" 3 0 4096 || fail "$section: the sounds were n
 main=$(stable_hash "${CENTRE[@]}")
 click "${START[@]}"
 wait_for 10 region_is_not "$main" "${CENTRE[@]}" || fail "Start with no sound showed nothing"
-screenshot "$OUT/e2e-no-sound-${WIDTH}x$HEIGHT.png"
-press_key Escape
-wait_for 10 region_is "$main" "${CENTRE[@]}" || fail "Esc did not close the message"
-running "$APP_PID" || fail "Esc on the message ended the program"
+screenshot "e2e-no-sound-${WIDTH}x$HEIGHT.png"
+click "${MESSAGE_STOP[@]}"
+park_mouse
+wait_for 10 region_is "$main" "${CENTRE[@]}" || fail "the stop button did not close the message"
+running "$APP_PID" || fail "the message's stop button ended the program"
 file_size_is "$STATS" "$size" || fail "a game was played with no sound chosen"
 pass "Start with no sound chosen shows the message and starts no game"
 ends_with_key Escape "Esc on the main window"

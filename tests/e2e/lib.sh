@@ -1,5 +1,6 @@
 # Helpers for the end-to-end tests: a private X server, the program copied to a fresh
-# folder, and checks that say what went wrong.
+# folder, and checks that say what went wrong. A run leaves nothing behind; screenshots are
+# taken only into E2E_OUT, when it is set.
 set -euo pipefail
 
 # Each run has its own single-instance scope, so that it meets neither a program open on
@@ -38,6 +39,7 @@ stop_x() {
 # fresh_program SOURCE: a copy of the program folder without settings or statistics.
 fresh_program() {
   PROGRAM=$(mktemp -d /tmp/gadulinki-e2e-XXXXXX)
+  FRESH_COPY=$PROGRAM
   cp -r "$1"/. "$PROGRAM"/
   rm -rf "$PROGRAM/Data/data.ini" "$PROGRAM/prgst2.stt" "$PROGRAM/Nagrane"
 }
@@ -63,7 +65,8 @@ ends_with_key() {
   ends_with_status "$2"
 }
 
-screenshot() { import -window root "$1" 2>/dev/null || true; }
+# screenshot NAME: the screen as E2E_OUT/NAME, when E2E_OUT is set.
+screenshot() { [ -z "${E2E_OUT:-}" ] || import -window root "$E2E_OUT/$1" 2>/dev/null || true; }
 
 # --- the screen and the mouse ---
 
@@ -83,7 +86,8 @@ park_mouse() { xdotool mousemove 1 1; }
 # and each place is the layout's own plus the centring offsets X0, Y0. A click goes a few
 # pixels inside a button's top-left corner. Sets TAB_X, TAB_Y[1..5] (the middle of each
 # tab's band), LEVEL_X[1..3], SOUND_X[1..4], POSITION_X[1..3], their rows, START, EXIT,
-# RECORD, PLAY, STOP_PLAY, ROW_NAME (row 0's name), and PANEL (the option panel's area).
+# RECORD, PLAY, STOP_PLAY, ROW_NAME (row 0's name), MESSAGE_STOP, and PANEL (the option
+# panel's area).
 main_window_layout() {
   local lw=1024 lh=768
   if [ "$1" -lt 1024 ] || [ "$2" -lt 768 ]; then lw=800 lh=600; fi
@@ -114,6 +118,8 @@ main_window_layout() {
   STOP_PLAY=($((X0 + lw / 2 - 55 + in)) $((Y0 + lh * 10 / 14 + in)))
   local row_top=$((Y0 + (lh / 70) * 22))
   if [ "$lw" = 800 ]; then ROW_NAME=($((X0 + 156 + 60)) $((row_top + 13))); else ROW_NAME=($((X0 + 270 + 60)) $((row_top + 13))); fi
+  # The message form's stop button: the form (420 x 250) is centred on the screen.
+  MESSAGE_STOP=($((($1 - 420) / 2 + 180 + in)) $((($2 - 250) / 2 + 150 + in)))
   # From the level buttons' row to below the position buttons, across the three columns.
   PANEL=($((X0 + lw / 5)) $((Y0 + lh / 3)) $((lw / 3 + lw / 6)) $((lh - lh / 3 - lh / 3 + 40)))
   # The middle of the layout, which a game, the summary and the message form cover.
@@ -161,7 +167,17 @@ le() {
 
 export SDL_AUDIODRIVER=dummy
 export GADULINKI_NO_AUDIO=1
-trap 'stop_x; [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null; true' EXIT
+# At the end, passed or failed: the program, the X server and the last fresh copy go.
+clean_up() {
+  if [ -n "${APP_PID:-}" ]; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
+  stop_x
+  if [ -n "${FRESH_COPY:-}" ]; then rm -rf "$FRESH_COPY"; fi
+  true
+}
+trap clean_up EXIT
 
 # start_and_end FOLDER: starts the program there, waits until its start-up has written the
 # statistics file's header and the splash has gone, and ends it with Esc (status 0).

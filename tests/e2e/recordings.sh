@@ -9,7 +9,6 @@
 here=$(dirname "$0")
 source "$here/lib.sh"
 WIDTH=$2 HEIGHT=$3
-OUT=${E2E_OUT:-/tmp}
 on_screen "$1" "$WIDTH" "$HEIGHT"
 WAVE=$PROGRAM/Nagrane/Nagranie0.wav
 INDEX=$PROGRAM/Nagrane/record.xtr
@@ -66,7 +65,7 @@ index_is_whole || fail "record.xtr is not whole"
 index_has "Nazwa=Ala" && index_has "Plik=Nagranie0" && index_has "Data=$(date +%d.%m.%Y)" ||
   fail "record.xtr does not hold slot 1's name, file and today's date"
 region_is_not "$no_date" "${DATE[@]}" || fail "the slot shows no date"
-screenshot "$OUT/e2e-recorded-${WIDTH}x$HEIGHT.png"
+screenshot "e2e-recorded-${WIDTH}x$HEIGHT.png"
 pass "a recording goes into Nagrane/ with its name and date"
 
 recorded=$(md5sum <"$WAVE")

@@ -4,7 +4,6 @@
 here=$(dirname "$0")
 source "$here/lib.sh"
 SOURCE=$1
-OUT=${E2E_OUT:-/tmp}
 
 # --- first start on 1024 x 768, from another working folder ---
 fresh_program "$SOURCE"
@@ -30,7 +29,7 @@ running "$APP_PID" || fail "first instance ended"
 pass "second instance ends at once with 0"
 
 sleep 2.5  # the splash stays two seconds
-screenshot "$OUT/e2e-main-1024x768.png"
+screenshot "e2e-main-1024x768.png"
 ends_with_key Escape Esc
 pass "Esc ends the program with 0"
 stop_x
@@ -43,7 +42,7 @@ start_x 799 600
 APP_PID=$!
 sleep 2
 running "$APP_PID" || fail "no message shown on a 799 x 600 screen"
-screenshot "$OUT/e2e-too-small-799x600.png"
+screenshot "e2e-too-small-799x600.png"
 ends_with_key Return "the message"
 [ ! -f "$PROGRAM/Data/data.ini" ] || fail "settings were loaded on a too small screen"
 pass "799 x 600 shows the message and ends"

@@ -14,20 +14,32 @@
 
 namespace {
 
-void EnterScratchFolder() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/fuzz_recordings_index-" + std::to_string(::getpid());
-        std::filesystem::create_directories(path + "/Nagrane");
-        std::filesystem::current_path(path);
-        return path;
-    }();
-    (void)folder;
-}
+// The list works in the current folder: one of the process's own, current from the first
+// input on and removed when the process ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() / ("fuzz_recordings_index-" + std::to_string(::getpid()))),
+          previous_(std::filesystem::current_path()) {
+        std::filesystem::create_directories(path_ / "Nagrane");
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::filesystem::path path_, previous_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnterScratchFolder();
+    static const ScratchFolder folder;
     std::ofstream("Nagrane/record.xtr", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     CNagData list;

@@ -23,9 +23,13 @@ protected:
     }
     ~ShellFormsScreens() override { testenv::Screen().OnWait = nullptr; }
 
-    // Shows the form modally and compares the screen once the form waits for input.
+    // Shows the form modally, compares the screen once the form waits for input, and closes
+    // it (no key closes the message form).
     static void ExpectModal(TForm& form, const std::string& name) {
-        testenv::ShowModalWith(form, {[&] { screens::ExpectScreen(name); }});
+        testenv::ShowModalWith(form, {[&] {
+                                   screens::ExpectScreen(name);
+                                   form.Close();
+                               }});
     }
 
     testenv::TempDir dir;

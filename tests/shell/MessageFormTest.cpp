@@ -1,5 +1,5 @@
 // The message form: the text of every code, the rounded window, dragging by the picture
-// and by the text, the stop button and Esc, and a missing picture.
+// and by the text, what closes it, and a missing picture.
 #include <gtest/gtest.h>
 
 #include "ShellTestWorld.h"
@@ -14,7 +14,18 @@ namespace {
 
 class MessageFormTest : public ::testing::Test {
 protected:
-    int Show(std::deque<std::function<void()>> steps) { return testenv::ShowModalWith(form, std::move(steps)); }
+    // Shows it modally through the steps, then presses its stop button.
+    int Show(std::deque<std::function<void()>> steps) {
+        steps.push_back([this] {
+            const TPoint stop = At(180 + 35, 150 + 30);
+            testenv::Screen().Click(stop.x, stop.y);
+        });
+        steps.push_back([this] {
+            ADD_FAILURE() << "the stop button did not close it";
+            form.Close();
+        });
+        return testenv::ShowModalWith(form, std::move(steps));
+    }
     // A point of the form, on the screen.
     TPoint At(int x, int y) const { return {form.Left() + x, form.Top() + y}; }
     // Presses the button at a point of the form and moves the mouse by (30, -20) before releasing.
@@ -115,13 +126,19 @@ TEST_F(MessageFormTest, TheLeftButtonDragsByThePictureAndByTheTextAndTheRightDoe
     }
 }
 
-TEST_F(MessageFormTest, TheStopButtonAndEscCloseItWhileOtherKeysDoNot) {
+// No key closes it, Esc neither.
+TEST_F(MessageFormTest, OnlyTheStopButtonClosesIt) {
     EXPECT_EQ((TRect{180, 150, 250, 210}), form.StopButton->BoundsRect());
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    bool stayed = false;
     EXPECT_EQ(mrCancel, Show({[&] {
-                  const TPoint stop = At(180 + 35, 150 + 30);
-                  testenv::Screen().Click(stop.x, stop.y);
-              }}));
-    EXPECT_EQ(mrCancel, EscClosesAfterOtherKeys(form));
+                                  testenv::Screen().Type("x");
+                                  for (int key : {VK_RETURN, VK_SPACE, VK_ESCAPE}) testenv::Screen().KeyDown(key);
+                              },
+                              [&] { stayed = form.Showing() && closes == 0; }}));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(1, closes);
     EXPECT_FALSE(form.Showing());
 }
 

@@ -16,14 +16,17 @@ namespace maintest {
 
 namespace {
 
+// The generated files only: the settings a run of the program left among them are not the
+// data set's.
 void LinkDataSet(std::initializer_list<const char*> without) {
     const fs::path data = GADULINKI_DATA_DIR;
+    fs::create_directory("Data");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
         const fs::path relative = fs::relative(entry.path(), data);
+        if (relative == "data.ini") continue;
         if (entry.is_directory()) fs::create_directories("Data" / relative);
         else fs::create_symlink(entry.path(), "Data" / relative);
     }
-    fs::remove("Data/data.ini");
     for (const char* file : without) fs::remove(fs::path("Data") / file);
 }
 
@@ -35,9 +38,10 @@ void ResetSettings() {
     }
     ActiveTab = TabLabelling;
     PreviousTab = 0;
-    fs::create_directories(ExeDir() + "/Data");
-    fs::remove(SettingsFilePath());
 }
+
+// The settings file's folder beside the executable: made empty for each world, gone after it.
+void ClearSettingsFolder() { fs::remove_all(ExeDir() + "/Data"); }
 
 }  // namespace
 
@@ -48,12 +52,15 @@ MainWorld::MainWorld(TSize screen, std::initializer_list<const char*> without) {
     audio_.InputTone(440, 2000);
     LinkDataSet(without);
     ResetSettings();
+    ClearSettingsFolder();
+    fs::create_directory(ExeDir() + "/Data");
 }
 
 MainWorld::~MainWorld() {
     objects_.DestroyForms();
     objects_.DeleteCatalogue();
     ResetSettings();
+    ClearSettingsFolder();
     Application->ProcessMessages();
 }
 
@@ -90,7 +97,9 @@ MessageWatch::MessageWatch() : saved_(FormKomunikat->OnShow) {
     FormKomunikat->OnShow = [this](TObject* sender) {
         if (saved_) saved_(sender);
         Codes.push_back(FormKomunikat->MessageCode);
-        testenv::Screen().KeyDown(VK_ESCAPE);
+        const TControl& stop = *FormKomunikat->StopButton;
+        testenv::Screen().Click(FormKomunikat->Left() + stop.Left() + stop.Width() / 2,
+                                FormKomunikat->Top() + stop.Top() + stop.Height() / 2);
     };
 }
 

@@ -46,7 +46,7 @@ void RunFor(uint64_t ms);
 // The settings file beside the executable, as text; empty when there is none.
 std::string SettingsFile();
 
-// The message form's codes as it is shown; each showing is closed with Esc.
+// The message form's codes as it is shown; each showing is closed with its stop button.
 class MessageWatch {
 public:
     MessageWatch();

@@ -2,12 +2,14 @@
 // buttons that change and keep a game's settings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "MainTestWorld.h"
 #include "core/CBlad.h"
 #include "core/CDisplay.h"
 #include "core/CUstGry.h"
+#include "platform/gfx/ImageCodecs.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TApplication.h"
 #include "shell/TFormMain.h"
@@ -18,13 +20,55 @@ using namespace maintest;
 namespace {
 
 TPoint TopLeft(const TControl& c) { return {c.Left(), c.Top()}; }
+// A click in the middle of the control.
+void Press(const TControl& c) { ClickAt({c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}); }
 
 constexpr TColor MarkColour = RGB(255, 0, 255);
+
+int DifferingPixels(const Surface& a, const Surface& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.Pixels.size(); ++i) count += a.Pixels[i] != b.Pixels.at(i);
+    return count;
+}
+
+// The captions in plain colours, each of a width of its own, in place of the data set's
+// (which share one width): the tasks caption is the narrowest.
+struct CaptionPicture {
+    const char* name;
+    int width;
+    TColor colour;
+};
+constexpr int CaptionHeight = 30;
+const CaptionPicture TasksCaption{"nap_ilzadan", 120, RGB(255, 0, 128)};
+const CaptionPicture SoundsCaption{"nap_gloski", 200, RGB(0, 255, 128)};
+const CaptionPicture PositionsCaption{"nap_pozycja", 160, RGB(128, 0, 255)};
+
+void WriteCaptions() {
+    for (const CaptionPicture* caption : {&TasksCaption, &SoundsCaption, &PositionsCaption}) {
+        for (const char* layout : {"_s", "_b"}) {
+            const std::string path = std::string("Data/Lib/") + caption->name + layout + ".xbi";
+            std::filesystem::remove(path);  // the link, not the data set's file
+            WriteWholeFile(path, EncodeBmp(Surface(caption->width, CaptionHeight, PixelOf(caption->colour))));
+        }
+    }
+}
+
+// The caption's colour fills its picture's width from that corner on, and no more.
+void ExpectCaptionAt(const TForm& form, const CaptionPicture& caption, TPoint at) {
+    SCOPED_TRACE(caption.name);
+    const Surface& window = form.Pixels();
+    const uint32_t colour = PixelOf(caption.colour);
+    EXPECT_EQ(colour, window.At(at.x, at.y));
+    EXPECT_EQ(colour, window.At(at.x + caption.width - 1, at.y + CaptionHeight - 1));
+    EXPECT_NE(colour, window.At(at.x - 1, at.y));
+    EXPECT_NE(colour, window.At(at.x + caption.width, at.y));
+}
 
 struct Placement {
     TSize screen;
     TPoint tabStrip, about, exit, start, record, play, stop;
     TPoint levels[3], sounds[4], positions[3];  // on the screen
+    TPoint tasksCaption, soundsCaption, positionsCaption;
 };
 
 TEST(MainWindowBuild, PlacesItsPartsByTheLayoutCentredOnTheScreen) {
@@ -39,7 +83,11 @@ TEST(MainWindowBuild, PlacesItsPartsByTheLayoutCentredOnTheScreen) {
          {345, 428},
          {{160, 200}, {293, 200}, {426, 200}},
          {{166, 300}, {266, 300}, {366, 300}, {466, 300}},
-         {{160, 400}, {293, 400}, {426, 400}}},
+         {{160, 400}, {293, 400}, {426, 400}},
+         // The tasks and the sounds caption end at 405 less the sounds caption's width.
+         {205, 150},
+         {205, 263},
+         {245, 360}},
         {{1024, 768},
          {705, 95},
          {357, 659},
@@ -50,7 +98,10 @@ TEST(MainWindowBuild, PlacesItsPartsByTheLayoutCentredOnTheScreen) {
          {457, 548},
          {{204, 256}, {374, 256}, {545, 256}},
          {{213, 384}, {341, 384}, {469, 384}, {597, 384}},
-         {{204, 512}, {374, 512}, {545, 512}}},
+         {{204, 512}, {374, 512}, {545, 512}},
+         {312, 192},
+         {312, 336},
+         {352, 460}},
         // The 1024 x 768 layout 128 pixels in from each side.
         {{1280, 1024},
          {833, 223},
@@ -62,11 +113,15 @@ TEST(MainWindowBuild, PlacesItsPartsByTheLayoutCentredOnTheScreen) {
          {585, 676},
          {{332, 384}, {502, 384}, {673, 384}},
          {{341, 512}, {469, 512}, {597, 512}, {725, 512}},
-         {{332, 640}, {502, 640}, {673, 640}}},
+         {{332, 640}, {502, 640}, {673, 640}},
+         {440, 320},
+         {440, 464},
+         {480, 588}},
     };
     for (const Placement& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.cx << "x" << c.screen.cy);
         MainWorld world(c.screen);
+        WriteCaptions();
         TFormMain form(Application);
         EXPECT_EQ(Bounds(0, 0, c.screen.cx, c.screen.cy), form.BoundsRect());
         EXPECT_EQ(c.tabStrip, TopLeft(*form.g_Menu));
@@ -85,6 +140,11 @@ TEST(MainWindowBuild, PlacesItsPartsByTheLayoutCentredOnTheScreen) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(c.positions[i], TopLeft(*positions[i]->GetImage())) << "position " << i;
         EXPECT_EQ("Gadulinki Kwadro", Application->Title());
         EXPECT_EQ("Paplaniki Kwadro", form.Caption());
+        form.Show();
+        Settle();
+        ExpectCaptionAt(form, TasksCaption, c.tasksCaption);
+        ExpectCaptionAt(form, SoundsCaption, c.soundsCaption);
+        ExpectCaptionAt(form, PositionsCaption, c.positionsCaption);
     }
 }
 
@@ -139,14 +199,20 @@ TEST(MainWindowTabs, TheBandsOfEachLayoutSelectTheirTabAndTheGapsNothing) {
     for (const BandCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.cx << "x" << c.screen.cy << " y " << c.y);
         MainWorld world(c.screen);
-        world.Start();
+        WriteCaptions();  // unlike the data set's, they differ from the background at every pixel
         ActiveTab = TabOddOneOut;
+        world.Start();
         const TControl& strip = *FormMain->g_Menu;
         ClickAt({strip.Left() + 40, strip.Top() + c.y});
         EXPECT_EQ(c.tab, ActiveTab);
         EXPECT_EQ(TabOddOneOut, PreviousTab);
         EXPECT_EQ(c.tab == TabRecordings, FormMain->Scroll->GetThumb()->Visible());
         EXPECT_EQ(c.tab != TabRecordings, FormMain->StartButton->Visible());
+        // The switch leaves on the window what a repaint of the tab draws: from a game's tab
+        // to the recordings, no caption or option button stays behind.
+        const Surface switched = FormMain->Pixels();
+        FormMain->Repaint();
+        EXPECT_EQ(0, DifferingPixels(switched, FormMain->Pixels()));
     }
 }
 
@@ -202,21 +268,27 @@ TEST(MainWindowKeys, EscEndsTheProgramButNotWhileARowsNameHasTheFocus) {
     ClickAt({name.Left() + 10, name.Top() + 10});
     ASSERT_EQ(&name, FormMain->ActiveControl());
     int waits = 0;
-    bool stayed = false;
+    bool stayed = false, focusTaken = false;
     testenv::Screen().OnWait = [&](int) {
         switch (++waits) {
         case 1: break;
         case 2:
             stayed = FormMain->Showing();
-            FormMain->SetActiveControl(nullptr);
+            // A repaint shows the panel again, and the panel leaves no control the focus.
+            FormMain->Repaint();
+            focusTaken = FormMain->ActiveControl() == nullptr;
             break;
-        default: ASSERT_LT(waits, 4) << "Esc did not end the program"; return;
+        default:
+            ADD_FAILURE() << "Esc did not end the program";
+            FormMain->Close();
+            return;
         }
         testenv::Screen().KeyDown(VK_ESCAPE);
     };
     Application->Run();
     testenv::Screen().OnWait = nullptr;
     EXPECT_TRUE(stayed);
+    EXPECT_TRUE(focusTaken);
     EXPECT_EQ(2, waits);
     EXPECT_FALSE(FormMain->Showing());
 }
@@ -232,11 +304,11 @@ void StartRecording(int row, const char* name) {
     ASSERT_TRUE(FormMain->Busy);
 }
 
-TEST(MainWindowKeys, TheWheelScrollsTheRecordingsListOnlyOnItsTabAndNotWhileBusy) {
+TEST(MainWindowKeys, TheWheelAndTheArrowsScrollTheRecordingsListOnlyOnItsTabAndNotWhileBusy) {
     struct Case {
         int16_t tab;
         bool busy;
-        int scrolled;  // rows down after one wheel step down
+        int scrolled;  // rows down after one wheel step down, and after a release on the down arrow
     };
     const Case cases[] = {{TabRecordings, false, 1}, {TabRecordings, true, 0}, {TabDomino, false, 0},
                           {TabLabelling, false, 0}};
@@ -253,6 +325,10 @@ TEST(MainWindowKeys, TheWheelScrollsTheRecordingsListOnlyOnItsTabAndNotWhileBusy
         testenv::Screen().Wheel(120);
         Settle();
         EXPECT_EQ(0, FormMain->Recordings->FirstVisible);
+        Press(*FormMain->DownButton);
+        EXPECT_EQ(c.scrolled, FormMain->Recordings->FirstVisible) << "down arrow";
+        Press(*FormMain->UpButton);
+        EXPECT_EQ(0, FormMain->Recordings->FirstVisible) << "up arrow";
     }
 }
 

@@ -54,7 +54,10 @@ TEST(MainWindowStart, LabellingNeedsFiveWordsPerLevelInThePool) {
         bool refused;
     };
     // The practised sounds s and z give 9 words; with the contrast bits the sz words come too.
-    const Case cases[] = {{3, 0x00FF, 14, true}, {2, 0x00F0, 9, true}, {1, 0x00F0, 9, false}, {2, 0x00FF, 14, false}};
+    // s alone gives 5, with its contrast sz 10, and z alone 4: each level's bound and one
+    // below it.
+    const Case cases[] = {{3, 0x00FF, 14, true}, {2, 0x00F0, 9, true},  {1, 0x00F0, 9, false}, {2, 0x00FF, 14, false},
+                          {1, 0x0010, 5, false}, {1, 0x0020, 4, true},  {2, 0x0011, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.pool << " words");
         MainWorld world;
