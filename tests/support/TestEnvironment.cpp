@@ -54,9 +54,13 @@ plat::VirtualClock& Clock() {
 plat::HeadlessBackend& Screen() { return *plat::Headless(); }
 
 int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps) {
+    // Enough for any form that Esc closes; a form that no key closes fails instead of hanging.
+    int escapesLeft = 100;
     Screen().OnWait = [&](int) {
         if (steps.empty()) {
-            Screen().KeyDown(plat::VK_ESCAPE);
+            if (escapesLeft-- > 0) return Screen().KeyDown(plat::VK_ESCAPE);
+            ADD_FAILURE() << "the steps ran out and Esc did not close the form";
+            form.ModalResult = plat::mrCancel;
             return;
         }
         const auto step = std::move(steps.front());

@@ -14,7 +14,8 @@ plat::VirtualClock& Clock();
 plat::HeadlessBackend& Screen();
 
 // Shows the form modally; each time its loop would wait (the form painted and on the
-// screen by then), the next step runs. Without steps left, Esc. Returns the modal result.
+// screen by then), the next step runs. Without steps left, Esc, and a failure when Esc
+// does not close it. Returns the modal result.
 int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps);
 
 // A fresh empty folder that is the current folder while the object lives.
