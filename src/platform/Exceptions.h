@@ -1,6 +1,7 @@
 #pragma once
 // The layer's exception family. Start-up and the default handler catch `Exception`;
 // every error the layer raises derives from it.
+#include <exception>
 #include <stdexcept>
 
 #include "platform/Types.h"
@@ -26,5 +27,17 @@ PLAT_EXCEPTION(EMCIDeviceError);
 PLAT_EXCEPTION(ERangeError);     // an index or pick outside its list
 
 #undef PLAT_EXCEPTION
+
+// Runs `step` and hands back the layer's error it raised, if any, so that the caller can
+// finish its own work before raising it.
+template <class Step>
+std::exception_ptr Attempt(Step&& step) {
+    try {
+        step();
+    } catch (const Exception&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
 
 }  // namespace plat

@@ -13,18 +13,6 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xFF);
 }
 
-// The layer's error that `step` raised, if any, for the caller to finish its work before
-// passing it on.
-template <class Step>
-std::exception_ptr Attempt(Step step) {
-    try {
-        step();
-    } catch (const plat::Exception&) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 CNagrywanie::CNagrywanie(plat::HWND parent, plat::TNotifyEvent recordEnd, plat::TNotifyEvent playEnd)
@@ -149,7 +137,7 @@ void CNagrywanie::PlayerNotify(plat::TObject* sender) {
         Recording = false;
         // The recording is over even when it cannot be saved: its end is told first, then
         // the failure goes on.
-        const std::exception_ptr unsaved = Attempt([this] { SaveRecording(); });
+        const std::exception_ptr unsaved = plat::Attempt([this] { SaveRecording(); });
         if (OnRecordEnd) OnRecordEnd(sender);
         if (unsaved) std::rethrow_exception(unsaved);
     }
@@ -171,7 +159,7 @@ void CNagrywanie::Play() {
 void CNagrywanie::Close() {
     if (!Opened) return;
     // Closed also when the recording cannot be saved, which is then reported.
-    const std::exception_ptr unsaved = Attempt([this] {
+    const std::exception_ptr unsaved = plat::Attempt([this] {
         if (Recording || Playing) Stop();
     });
     Player->Close();

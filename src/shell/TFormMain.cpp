@@ -478,12 +478,7 @@ void TFormMain::A_Rec_PlayExecute(TObject*) {
 
 void TFormMain::MPStopExecute(TObject*) {
     // A recording that cannot be saved still ends: the panel is idle before it is reported.
-    std::exception_ptr unsaved;
-    try {
-        Recorder->Stop();
-    } catch (const Exception&) {
-        unsaved = std::current_exception();
-    }
+    const std::exception_ptr unsaved = Attempt([this] { Recorder->Stop(); });
     Recorder->Close();
     Busy = false;
     ShowRecorderButtons();

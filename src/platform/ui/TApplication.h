@@ -8,7 +8,6 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/gfx/Surface.h"
-#include "platform/sys/Clock.h"  // Sleep, which presents with Flush before it holds
 #include "platform/ui/TComponent.h"
 #include "platform/ui/TForm.h"
 
