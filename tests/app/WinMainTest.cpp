@@ -276,8 +276,7 @@ TEST_F(StartUpTest, TheSplashShowsItsPictureOnlyWhenStartedInTheProgramsFolder) 
     SetClock(std::make_unique<VirtualClock>());
 }
 
-// The centre of a control of the main window, on the screen.
-TPoint CentreOf(const TControl& c) { return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}; }
+using testenv::CentreOf;
 
 // The two ways from outside: a signal and the window manager's close.
 struct Ending {

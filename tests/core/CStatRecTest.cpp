@@ -1,14 +1,13 @@
 #include "core/CStatRec.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "core/CBlad.h"
 #include "core/CoreTestFiles.h"
+#include "platform/SysTestFiles.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 #include "support/TestEnvironment.h"
@@ -36,26 +35,6 @@ plat::SYSTEMTIME TimeAt(const std::string& bytes, size_t at) {
     }
     return t;
 }
-
-// Limits the size of files this process may write, so that a write comes out short.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 class CStatRecTest : public ::testing::Test {
 protected:
@@ -261,7 +240,7 @@ TEST_F(CStatRecTest, FolderThatCannotHoldTheFileGivesCode3) {
 
 TEST_F(CStatRecTest, ShortHeaderWriteRemovesThePartialFile) {
     try {
-        FileSizeLimit limit(10);
+        systest::FileSizeLimit limit(10);
         CStatRec store(2, nullptr);
         ADD_FAILURE() << "no error raised";
     } catch (const CBlad& e) {
@@ -275,7 +254,7 @@ TEST_F(CStatRecTest, ShortEntryWriteIsCutBackSoLaterEntriesStayAligned) {
     store.Start(GameIdDomino, DominoSettings);
     store.Finish();
     {
-        FileSizeLimit limit(20 + 30);
+        systest::FileSizeLimit limit(20 + 30);
         EXPECT_FALSE(store.Save(1));
     }
     EXPECT_EQ(FileSize(), 20u);

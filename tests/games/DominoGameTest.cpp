@@ -45,6 +45,11 @@ Entry EntryAt(const std::string& file, int n) {
 }
 
 // Where the areas stand in each layout.
+void ClickOn(const TControl& c) {
+    const TPoint p = CentreOf(c);
+    testenv::Screen().Click(p.x, p.y);
+}
+
 struct Areas {
     TPoint board, box;
 };
@@ -138,10 +143,6 @@ protected:
 
     // ---- hands on the screen ----
     static void ScreenDrag(TPoint from, TPoint to) { gamestest::ScreenDrag(*fmDomino, from, to); }
-    static void ClickControl(const TControl& c) {
-        const TForm* form = c.Parent();
-        testenv::Screen().Click(form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2);
-    }
     static void Key(unsigned key) { testenv::Screen().KeyDown(key); }
 
     GameWorld world;
@@ -527,10 +528,6 @@ void PressBoxTile() {
     const TPoint p = HalfOf({box.AreaX, box.AreaY}, *box.LastTile(), 0);
     testenv::Screen().Press(p.x, p.y);
 }
-void ClickOn(const TControl& c) {
-    const TPoint p = CentreOf(c);
-    testenv::Screen().Click(p.x, p.y);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Events, DominoActivityTest,
@@ -563,7 +560,7 @@ TEST_P(DominoWholeGameTest, ALevelOneGamePlayedByDragsIsSavedCompletedFieldByFie
         EXPECT_EQ("1", fmKoniecGry->lab_Pomoc->Caption());
         EXPECT_EQ(HeaderSize + EntrySize, world.StatisticsFile().size());
         secondGame = true;
-        ClickControl(*fmKoniecGry->StartButton);
+        ClickOn(*fmKoniecGry->StartButton);
     });
     summaryActions.push_back([&] { Key(VK_ESCAPE); });
 
@@ -585,7 +582,7 @@ TEST_P(DominoWholeGameTest, ALevelOneGamePlayedByDragsIsSavedCompletedFieldByFie
             return;
         }
         if (!hinted) {
-            ClickControl(*fmDomino->HintButton);
+            ClickOn(*fmDomino->HintButton);
             hinted = true;
         } else if (!wrongDropped) {
             auto [tile, half] = WrongGrab();
@@ -632,7 +629,7 @@ TEST_F(DominoGameTest, WithALevelOutsideTheTableStopSavesTheEmptyGameAsCompleted
     Play([&] {
         if (fmKoniecGry->Showing() || summaries > 0) return;
         EXPECT_EQ(0, Box().Tiles.Count);
-        ClickControl(*fmDomino->StopButton);
+        ClickOn(*fmDomino->StopButton);
     });
     const std::string file = world.StatisticsFile();
     ASSERT_EQ(HeaderSize + EntrySize, file.size());

@@ -99,9 +99,4 @@ SummaryScript::~SummaryScript() {
     if (fmKoniecGry) fmKoniecGry->OnShow = fill_;
 }
 
-TPoint CentreOf(const TControl& c) {
-    const TForm* form = c.Parent();
-    return {form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2};
-}
-
 }  // namespace gamestest

@@ -72,7 +72,6 @@ private:
     plat::TNotifyEvent fill_;
 };
 
-// The screen point at the centre of a control of a shown form.
-plat::TPoint CentreOf(const plat::TControl& c);
+using testenv::CentreOf;
 
 }  // namespace gamestest

@@ -33,8 +33,8 @@ protected:
         fmHelikopter->ShowModal();
     }
     static void Press(const TControl& c) {
-        const TForm* form = c.Parent();
-        testenv::Screen().Click(form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2);
+        const TPoint at = testenv::CentreOf(c);
+        testenv::Screen().Click(at.x, at.y);
     }
 
     gamestest::GameWorld world;

@@ -73,6 +73,11 @@ int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps) {
     return form.ShowModal();
 }
 
+plat::TPoint CentreOf(const plat::TControl& c) {
+    const plat::TForm* form = c.Parent();
+    return {form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2};
+}
+
 TempDir::TempDir() {
     char buf[] = "/tmp/gadulinki-test-XXXXXX";
     path_ = mkdtemp(buf);

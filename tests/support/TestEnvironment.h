@@ -18,6 +18,9 @@ plat::HeadlessBackend& Screen();
 // does not close it. Returns the modal result.
 int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps);
 
+// The screen point at the centre of a control of a shown form.
+plat::TPoint CentreOf(const plat::TControl& c);
+
 // A fresh empty folder that is the current folder while the object lives.
 class TempDir {
 public:

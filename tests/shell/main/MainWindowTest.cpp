@@ -21,7 +21,7 @@ namespace {
 
 TPoint TopLeft(const TControl& c) { return {c.Left(), c.Top()}; }
 // A click in the middle of the control.
-void Press(const TControl& c) { ClickAt({c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}); }
+void Press(const TControl& c) { ClickAt(testenv::CentreOf(c)); }
 
 constexpr TColor MarkColour = RGB(255, 0, 255);
 

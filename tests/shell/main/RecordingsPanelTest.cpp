@@ -54,7 +54,7 @@ protected:
         world.Start();
     }
 
-    static void Press(const TControl& c) { ClickAt({c.Left() + c.Width() / 2, c.Top() + c.Height() / 2}); }
+    static void Press(const TControl& c) { ClickAt(testenv::CentreOf(c)); }
     static const CNagData::Row& Row(int r) { return FormMain->Recordings->Rows[size_t(r)]; }
     static void Select(int r) {
         const TControl& check = *Row(r).Check->GetImage();
