@@ -2,6 +2,7 @@
 
 #include "kit/CButtonPictures.h"
 #include "kit/OffscreenCanvas.h"
+#include "platform/gfx/ClipScope.h"
 
 CBufferedButton::CBufferedButton(plat::TForm* form, plat::TCanvas* screenCanvas, plat::TCanvas* backgroundCanvas)
     : plat::TImage(form), ScreenCanvas(screenCanvas), BackgroundCanvas(backgroundCanvas) {
@@ -42,9 +43,11 @@ void CBufferedButton::Deliver(plat::TMessage& message, const plat::TBitmap* mask
     if (Visible() && picture) Redraw(mask, picture);
     if (message.Msg != plat::CM_VISIBLECHANGED) {
         plat::TImage::WndProc(message);
-    } else if (Visible()) {
-        Redraw(mask, resting);
-    } else {
-        ScreenCanvas->CopyRect(ScreenRect, BackgroundCanvas, ScreenRect);
+        return;
     }
+    // Whole, whatever area the window is repainting: a repaint that shows or hides the
+    // button must not leave its old look where it does not paint.
+    const plat::ClipScope whole(*ScreenCanvas, plat::Unclipped{});
+    if (Visible()) Redraw(mask, resting);
+    else ScreenCanvas->CopyRect(ScreenRect, BackgroundCanvas, ScreenRect);
 }

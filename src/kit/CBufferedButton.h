@@ -2,7 +2,8 @@
 // An image control that draws itself over a static background: each picture is composed
 // in a buffer of the control's size over the background under it, then copied to the
 // window in one piece, so the window never shows the background without the control.
-// Hidden, it puts the background back. While not Ready it drops every message.
+// Hidden, it puts the background back; shown or hidden, it draws its whole rectangle,
+// whatever area its window is repainting. While not Ready it drops every message.
 #include "platform/gfx/TBitmap.h"
 #include "platform/ui/TImage.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/CBlad.h"
 #include "kit/Resources.h"
+#include "platform/gfx/ClipScope.h"
 
 CCheckBut::CCheckBut(plat::TForm* owner, const plat::AnsiString& name, plat::TCanvas* canvas, int32_t x, int32_t y,
                      plat::TAction* action) try
@@ -20,7 +21,10 @@ CCheckBut::CCheckBut(plat::TForm* owner, const plat::AnsiString& name, plat::TCa
     throw CBlad(ErrNoResources);
 }
 
+// Whole, whatever area the window is repainting: a repaint may change the state, and the
+// window must show the state the button holds everywhere, not only where it paints.
 void CCheckBut::Paint() {
+    const plat::ClipScope whole(*Canvas, plat::Unclipped{});
     if (State == 0) Canvas->Draw(Left, Top, PictureOff.get());
     else if (State == 1) Canvas->Draw(Left, Top, PictureOn.get());
 }

@@ -20,7 +20,8 @@ public:
     CCheckBut& operator=(const CCheckBut&) = delete;
 
     // State 0 draws the off picture, 1 the on picture, any other nothing; whole, in the
-    // canvas's copy mode, whether or not the click area is visible.
+    // canvas's copy mode, whether or not the click area is visible and whatever clip a
+    // repaint has set.
     void Paint();
     void SetState(uint8_t state);
     uint8_t GetState() const { return State; }

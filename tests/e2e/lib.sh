@@ -86,8 +86,8 @@ park_mouse() { xdotool mousemove 1 1; }
 # and each place is the layout's own plus the centring offsets X0, Y0. A click goes a few
 # pixels inside a button's top-left corner. Sets TAB_X, TAB_Y[1..5] (the middle of each
 # tab's band), LEVEL_X[1..3], SOUND_X[1..4], POSITION_X[1..3], their rows, START, EXIT,
-# RECORD, PLAY, STOP_PLAY, ROW_NAME (row 0's name), MESSAGE_STOP, and PANEL (the option
-# panel's area).
+# RECORD, PLAY, STOP_PLAY, ROW_NAME (row 0's name), ROW_CHECK (row 0's check button's area),
+# MESSAGE_STOP, and PANEL (the option panel's area).
 main_window_layout() {
   local lw=1024 lh=768
   if [ "$1" -lt 1024 ] || [ "$2" -lt 768 ]; then lw=800 lh=600; fi
@@ -118,6 +118,8 @@ main_window_layout() {
   STOP_PLAY=($((X0 + lw / 2 - 55 + in)) $((Y0 + lh * 10 / 14 + in)))
   local row_top=$((Y0 + (lh / 70) * 22))
   if [ "$lw" = 800 ]; then ROW_NAME=($((X0 + 156 + 60)) $((row_top + 13))); else ROW_NAME=($((X0 + 270 + 60)) $((row_top + 13))); fi
+  # Row 0's check button, 26 x 26, beside its date.
+  if [ "$lw" = 800 ]; then ROW_CHECK=($((X0 + 486)) "$row_top" 26 26); else ROW_CHECK=($((X0 + 600)) "$row_top" 26 26); fi
   # The message form's stop button: the form (420 x 250) is centred on the screen.
   MESSAGE_STOP=($((($1 - 420) / 2 + 180 + in)) $((($2 - 250) / 2 + 150 + in)))
   # From the level buttons' row to below the position buttons, across the three columns.

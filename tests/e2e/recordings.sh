@@ -95,12 +95,17 @@ start_at_main_window SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/nonexistent/input
 open_panel
 kept=$(md5sum <"$WAVE")
 main=$(region_hash "${CENTRE[@]}")
+unticked=$(region_hash "${ROW_CHECK[@]}")
 click "${ROW_NAME[@]}"
+region_is_not "$unticked" "${ROW_CHECK[@]}" || fail "a click into row 1's name did not tick it"
 click "${RECORD[@]}"
 park_mouse
 wait_for 5 region_is_not "$main" "${CENTRE[@]}" || fail "a recording without sound input showed no message"
 press_key Return
 wait_for 5 region_is "$main" "${CENTRE[@]}" || fail "Enter did not close the message"
+# The repaint under the box clears the selection, and row 1 above the box shows it.
+region_is "$unticked" "${ROW_CHECK[@]}" || fail "row 1 still shows a tick after the message, with no row selected"
+screenshot "e2e-error-closed-${WIDTH}x$HEIGHT.png"
 region_is_not "$idle" "${BUTTONS[@]}" || fail "the panel did not wait for stop"
 click "${STOP_PLAY[@]}"
 park_mouse
@@ -115,6 +120,20 @@ pass "a recording without sound input is shown as an error and keeps the slot's 
 start_at_main_window SDL_AUDIODRIVER=dummy
 open_panel
 main=$(region_hash "${CENTRE[@]}")
+# A play refused by the message form: its close clears the selection on the screen too.
+click "${ROW_NAME[@]}"
+xdotool key --delay 30 End BackSpace BackSpace BackSpace
+park_mouse
+click "${PLAY[@]}"
+park_mouse
+wait_for 5 region_is_not "$main" "${CENTRE[@]}" || fail "a play of a nameless slot showed no message"
+click "${MESSAGE_STOP[@]}"
+park_mouse
+wait_for 5 region_is "$main" "${CENTRE[@]}" || fail "the message's stop button did not close it"
+region_is "$unticked" "${ROW_CHECK[@]}" || fail "row 1 still shows a tick after the message form, with no row selected"
+screenshot "e2e-message-closed-${WIDTH}x$HEIGHT.png"
+click "${ROW_NAME[@]}"
+xdotool type --delay 30 "Ala"
 click "${ROW_NAME[@]}"
 click "${RECORD[@]}"
 park_mouse

@@ -126,6 +126,29 @@ TEST_F(CheckButtonTest, HiddenItTakesNoClicksButStillDrawsWhenItsStateIsSet) {
     EXPECT_EQ(1u, senders.size());
 }
 
+// A repaint may change the state, as the main window's clears its recordings rows: the
+// picture of the new state shows whole, however little of it the repaint covers.
+TEST_F(CheckButtonTest, AStateSetByARepaintIsDrawnWholeWhateverAreaItPaints) {
+    ShowForm();
+    auto check = Make();
+    uint8_t repainted = 0;
+    form->OnPaint = [&](plat::TObject*) {
+        form->Canvas()->Draw(0, 0, background.get());
+        check->SetState(repainted);
+    };
+    for (const RepaintArea& c : RepaintsAround(plat::Bounds(10, 20, 3, 2), plat::Rect(0, 0, 100, 300))) {
+        SCOPED_TRACE(c.name);
+        for (const uint8_t state : {uint8_t(1), uint8_t(0)}) {
+            repainted = state;
+            form->InvalidateRect(c.area);
+            Settle();
+            EXPECT_EQ(state ? kOn : kOff, Drawn(plat::Bounds(10, 20, 3, 2)));
+            EXPECT_EQ(state ? kOn : kOff, Area(testenv::Screen().Frame(), plat::Bounds(kFormX + 10, kFormY + 20, 3, 2)));
+        }
+    }
+    form->OnPaint = nullptr;  // the button goes before the form
+}
+
 TEST_F(CheckButtonTest, SetPositionKeepsACoordinateOfZeroOrLess) {
     struct Case {
         int x, y;

@@ -127,4 +127,16 @@ inline std::unique_ptr<plat::TForm> MakeForm(plat::TRect bounds) {
     return form;
 }
 
+// What a repaint of a form may cover, seen from one of its controls: nothing of it, a
+// pixel of it, or the whole form.
+struct RepaintArea {
+    const char* name;
+    plat::TRect area;
+};
+inline std::vector<RepaintArea> RepaintsAround(const plat::TRect& control, const plat::TRect& form) {
+    return {{"away from the control", plat::Rect(form.Right - 10, form.Bottom - 10, form.Right, form.Bottom)},
+            {"one pixel of it", plat::Bounds(control.Left + 1, control.Top + 1, 1, 1)},
+            {"the whole form", form}};
+}
+
 }  // namespace kittest

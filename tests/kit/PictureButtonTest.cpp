@@ -270,6 +270,27 @@ TEST_F(OwnBufferButton, HidingPutsTheBackgroundBackAtOnceAndShowingDrawsItAgain)
     EXPECT_EQ(ButtonOnGrey('R'), Drawn());
 }
 
+// A repaint may show or hide the button, as the main window's does with its recorder
+// buttons: the button shows or goes whole, however little of it the repaint covers.
+TEST_F(OwnBufferButton, ShownOrHiddenByARepaintItDrawsOrErasesItselfWholeWhateverAreaItPaints) {
+    auto button = Make(&action);
+    ShowForm();
+    bool visible = true;
+    form->OnPaint = [&](plat::TObject*) {
+        form->Canvas()->CopyRect(Whole(), &scene, Whole());
+        button->SetVisible(visible);
+    };
+    for (const RepaintArea& c : RepaintsAround(kButtonRect, Whole())) {
+        SCOPED_TRACE(c.name);
+        for (const bool shown : {false, true}) {
+            visible = shown;
+            form->InvalidateRect(c.area);
+            EXPECT_EQ(shown ? ButtonOnGrey('R') : Rows(4, "gggggg"), Shown());
+        }
+    }
+    form->OnPaint = nullptr;  // the button goes before the form
+}
+
 TEST_F(OwnBufferButton, WhileNotReadyItIgnoresTheMouseAndKeepsItsPicture) {
     auto button = Make(&action);
     ShowForm();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx/ClipScope.h"
 #include "platform/gfx/TextRenderer.h"
 #include "platform/ui/TForm.h"
 
@@ -170,8 +171,7 @@ void TEdit::Paint(TCanvas& canvas) {
     const TRect r = BoundsRect();
     const TBrush savedBrush = canvas.Brush;
     const TFont savedFont = canvas.Font;
-    const std::optional<TRect> savedClip = canvas.Clip();
-    canvas.SetClip(savedClip ? savedClip->Intersect(r) : r);
+    const ClipScope inside(canvas, r);
     canvas.Brush = {clEditFrame, bsSolid, nullptr};
     canvas.FillRect(r);
     canvas.Brush = {Color, bsSolid, nullptr};
@@ -192,7 +192,6 @@ void TEdit::Paint(TCanvas& canvas) {
         canvas.Brush = {Font.Color, bsSolid, nullptr};
         canvas.FillRect(Rect(r.Left + TextX(caret_), r.Top + 3, r.Left + TextX(caret_) + 1, r.Bottom - 3));
     }
-    canvas.SetClip(savedClip);
     canvas.Font = savedFont;
     canvas.Brush = savedBrush;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx/ClipScope.h"
 #include "platform/ui/TApplication.h"
 
 namespace plat {
@@ -109,15 +110,13 @@ void TForm::PaintNow() {
     const TRect area = invalid_;
     invalid_ = {};
     painting_ = true;
-    canvas_.SetClip(area);
     try {
+        const ClipScope inside(canvas_, area);
         Perform(WM_PAINT);
     } catch (...) {
-        canvas_.SetClip(std::nullopt);
         painting_ = false;
         throw;
     }
-    canvas_.SetClip(std::nullopt);
     painting_ = false;
     if (Application) Application->ScreenChanged(area.Offset(Left(), Top()));
 }
@@ -130,9 +129,10 @@ void TForm::PaintWindows() {
         if (std::find(controls_.begin(), controls_.end(), c) == controls_.end() || !c->Visible()) continue;
         const TRect r = c->BoundsRect().Intersect(Rect(0, 0, Width(), Height()));
         if (r.IsEmpty()) continue;
-        canvas_.SetClip(r);
-        c->Perform(WM_PAINT);
-        canvas_.SetClip(std::nullopt);
+        {
+            const ClipScope inside(canvas_, r);
+            c->Perform(WM_PAINT);
+        }
         if (Application) Application->ScreenChanged(r.Offset(Left(), Top()));
     }
 }
@@ -143,12 +143,10 @@ void TForm::PaintControls() {
     const std::vector<TControl*> children = controls_;
     for (TControl* c : children) {
         if (std::find(controls_.begin(), controls_.end(), c) == controls_.end() || !c->Visible()) continue;
-        const TRect r = area ? area->Intersect(c->BoundsRect()) : c->BoundsRect();
-        if (r.IsEmpty()) continue;
-        canvas_.SetClip(r);
+        if ((area ? area->Intersect(c->BoundsRect()) : c->BoundsRect()).IsEmpty()) continue;
+        const ClipScope inside(canvas_, c->BoundsRect());
         c->Perform(WM_PAINT);
     }
-    canvas_.SetClip(area);
 }
 
 void TForm::SetRegion(HRGN region) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gfx/ClipScope.h"
 #include "platform/gfx/TextRenderer.h"
 
 namespace plat {
@@ -81,10 +82,8 @@ void TLabel::Paint(TCanvas& canvas) {
         if (Alignment == taCenter) x = r.Left + (r.Width() - w) / 2;
         if (Alignment == taRightJustify) x = r.Right - w;
         // Text stays inside the label's own rectangle.
-        std::optional<TRect> clip = canvas.Clip();
-        canvas.SetClip(clip ? clip->Intersect(r) : r);
+        const ClipScope inside(canvas, r);
         canvas.TextOut(x, y, line);
-        canvas.SetClip(clip);
         y += lineHeight;
     }
     canvas.Font = saved;

@@ -8,6 +8,7 @@
 
 #include "MainTestWorld.h"
 #include "core/CUstGry.h"
+#include "kit/Resources.h"
 #include "platform/SysTestFiles.h"
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/DateTime.h"
@@ -234,6 +235,46 @@ TEST_F(RecordingsPanelTest, ADamagedRecordingPlaysNothingAndIsRecordedAfresh) {
     EXPECT_TRUE(Idle());
     EXPECT_NEAR(1000, double(DurationMs(Read("Nagrane/Nagranie0.wav"))), 20);
     EXPECT_EQ((std::vector<std::string>{"Nagranie0.wav", "record.xtr"}), systest::FileNames("Nagrane"));
+}
+
+// Whether the screen shows the picture with its top left corner at `at`.
+bool ScreenShows(const TBitmap& picture, TPoint at) {
+    const Surface& frame = testenv::Screen().Frame();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (frame.At(at.x + x, at.y + y) != picture.Pixels().At(x, y)) return false;
+    return true;
+}
+
+// The message form's close repaints only what the form covered, and that repaint clears the
+// selection: the screen shows every row's check off, also where the form never was (at
+// 1024 x 768 row 0 lies above it and row 1 across its top edge), and the buttons answer as
+// it shows.
+TEST(RecordingsPanelScreen, AMessageClosedOverTheRowsLeavesEveryCheckShownOff) {
+    for (const TSize screen : {TSize{800, 600}, TSize{1024, 768}}) {
+        for (const int selected : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << screen.cx << "x" << screen.cy << ", row " << selected);
+            MainWorld world(screen);
+            ActiveTab = TabRecordings;
+            world.Start();
+            const auto off = LibraryPicture("S_CHBUT_D"), on = LibraryPicture("S_CHBUT_A");
+            const auto checkAt = [](int r) {
+                const TControl& area = *FormMain->Recordings->Rows[size_t(r)].Check->GetImage();
+                return TPoint{area.Left(), area.Top()};
+            };
+            ClickAt(testenv::CentreOf(*FormMain->Recordings->Rows[size_t(selected)].NameEdit));
+            testenv::Screen().Type("Ala");
+            Settle();
+            ASSERT_TRUE(ScreenShows(*on, checkAt(selected)));
+            MessageWatch messages;
+            ClickAt(testenv::CentreOf(*FormMain->PlayButton));
+            ASSERT_EQ(std::vector<int>{MsgNoRecording}, messages.Codes);
+            for (int r = 0; r < 8; ++r) EXPECT_TRUE(ScreenShows(*off, checkAt(r))) << "row " << r;
+            ClickAt(testenv::CentreOf(*FormMain->RecordButton));
+            ClickAt(testenv::CentreOf(*FormMain->PlayButton));
+            EXPECT_EQ((std::vector<int>{MsgNoRecording, MsgChooseEntryAndName, MsgChooseEntryToPlay}), messages.Codes);
+        }
+    }
 }
 
 }  // namespace
