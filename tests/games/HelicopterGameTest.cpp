@@ -186,23 +186,36 @@ protected:
     WholeGameTest() : HelicopterGameTest(GetParam()) {}
 };
 
-// One wrong drop by Space, the rest right by mouse presses, one hint; then play again,
-// Esc at once, and Esc in the summary to leave.
+// One wrong drop by Space, the rest right by mouse presses, one hint; the summary left
+// open for two seconds while the loop ticks on behind it, then play again, Esc at once,
+// and Esc in the summary to leave.
 TEST_P(WholeGameTest, PlayedToTheEndItIsSavedAndPlayAgainStartsAFreshRecord) {
     ASSERT_TRUE(Prepare());
     bool hinted = false, wrongDropped = false;
     uint64_t hintedAt = 0;
     int secondGameFrom = -1;
     int rightDrops = 0;
+    uint64_t summaryAt = 0;
+    int ticksAtSummary = 0;
     summaryActions.push_back([&] {
         EXPECT_EQ(0, Row().TasksLeft);
         EXPECT_EQ("5", fmKoniecGry->lab_Dobre->Caption());
         EXPECT_EQ("1", fmKoniecGry->lab_Zle->Caption());
         EXPECT_EQ("1", fmKoniecGry->lab_Pomoc->Caption());
         EXPECT_EQ(HeaderSize + EntrySize, world.StatisticsFile().size());
+        summaryAt = testenv::Clock().TickMs();
+        ticksAtSummary = HeliTickCount;
+    });
+    // The game's own end comes once, however long its summary stays open.
+    auto playAgainTwoSecondsLater = [&] {
+        if (summaryAt == 0 || testenv::Clock().TickMs() < summaryAt + 2000) return;
+        EXPECT_GT(HeliTickCount, ticksAtSummary + 50);
+        EXPECT_EQ(1, summaries);
+        EXPECT_EQ(HeaderSize + EntrySize, world.StatisticsFile().size());
+        summaryAt = 0;
         secondGameFrom = HeliTickCount;
         ClickSummaryStart();
-    });
+    };
     summaryActions.push_back([&] {
         EXPECT_EQ("0", fmKoniecGry->lab_Dobre->Caption());
         EXPECT_EQ("0", fmKoniecGry->lab_Zle->Caption());
@@ -211,7 +224,7 @@ TEST_P(WholeGameTest, PlayedToTheEndItIsSavedAndPlayAgainStartsAFreshRecord) {
     });
 
     const int result = Play([&] {
-        if (fmKoniecGry->Showing()) return;
+        if (fmKoniecGry->Showing()) return playAgainTwoSecondsLater();
         if (secondGameFrom >= 0) {
             // The second game: the same form, a new record, the tick count going on.
             EXPECT_GE(HeliTickCount, secondGameFrom);  // not reset by the new game

@@ -376,15 +376,26 @@ protected:
     LabellingPictureClick() : LabellingTest({1280, 1024}) {}
 };
 
-TEST_P(LabellingPictureClick, OnASolvedWordsPictureMakesItUnsolvedAgain) {
+TEST_P(LabellingPictureClick, OnASolvedWordsPictureMakesItUnsolvedAgainAndOnAnUnsolvedOneChangesNothing) {
     ShowGame();
     ASSERT_EQ(TPoint(128, 128), TPoint(fmPodpisywanie->Left(), fmPodpisywanie->Top()));
+    const TPoint at{128 + 348 + GetParam().dx, 128 + 172 + GetParam().dy};
+    auto doubleClick = [at] {
+        testenv::Screen().Click(at.x, at.y);
+        testenv::Screen().Click(at.x, at.y);
+        Settle();
+    };
+    DragTile(*fmPodpisywanie, *LooseTile(Game(), Grapheme(0)), {Slot(0).X, Slot(0).Y});
+    Settle();
+    const CPrzGloska* placed = Slot(0).GetAttached();
+    ASSERT_NE(nullptr, placed);
+    doubleClick();
+    EXPECT_EQ(placed, Slot(0).GetAttached()) << "the tile placed stays";
+    EXPECT_FALSE(Game().IsWordSolved());
     Spell();
     ASSERT_TRUE(Game().IsWordSolved());
-    const TPoint at{128 + 348 + GetParam().dx, 128 + 172 + GetParam().dy};
-    testenv::Screen().Click(at.x, at.y);
-    testenv::Screen().Click(at.x, at.y);
-    Settle();
+    testenv::Clock().Advance(600);  // apart from the first double-click
+    doubleClick();
     EXPECT_EQ(!GetParam().unsolves, Game().IsWordSolved());
     EXPECT_EQ(GetParam().unsolves, fmPodpisywanie->HintButton->GetImage()->Visible());
     if (GetParam().unsolves) {
@@ -417,6 +428,7 @@ void SolveAll() {
 struct HoldCase {
     const char* what;
     std::function<void()> act;
+    int summaries;  // shown by the act itself
 };
 
 class LabellingEndTimerHeld : public LabellingTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -425,10 +437,19 @@ TEST_P(LabellingEndTimerHeld, ByAnyActionAfterTheLastWordIsSolved) {
     ShowGame();
     SolveAll();
     ASSERT_TRUE(Game().AllWordsSolved());
-    ASSERT_TRUE(Game().EndTimer->Enabled());
+    const TTimer& timer = *Game().EndTimer;
+    ASSERT_TRUE(timer.Enabled());
+    SummaryScript summary;
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrOk; });  // play again
+    summary.Actions.push_back([] { fmKoniecGry->ModalResult = mrCancel; });
     GetParam().act();
     Settle();
-    EXPECT_FALSE(Game().EndTimer->Enabled()) << GetParam().what;
+    EXPECT_FALSE(timer.Enabled()) << GetParam().what;
+    // A minute later no game has ended by itself.
+    testenv::Clock().Advance(graPodpisywanie::EndDelayMs);
+    Settle();
+    EXPECT_EQ(GetParam().summaries, summary.Shown) << GetParam().what;
+    EXPECT_EQ(HeaderSize + EntrySize * size_t(GetParam().summaries), world.StatisticsFile().size()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,14 +458,23 @@ INSTANTIATE_TEST_SUITE_P(
                                [] {
                                    const TPoint at = CentreOf(*fmPodpisywanie->PreviousButton->GetImage());
                                    testenv::Screen().Click(at.x, at.y);
-                               }},
+                               },
+                               0},
                       HoldCase{"a double-click beside the picture",
                                [] {
                                    testenv::Screen().Click(600, 60);
                                    testenv::Screen().Click(600, 60);
-                               }},
-                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }},
-                      HoldCase{"next, at the last word", [] { fmPodpisywanie->A_Nastepny->Execute(); }}),
+                               },
+                               0},
+                      HoldCase{"say", [] { fmPodpisywanie->A_Powiedz->Execute(); }, 0},
+                      HoldCase{"next, at the last word", [] { fmPodpisywanie->A_Nastepny->Execute(); }, 0},
+                      HoldCase{"Esc, then play again", [] { testenv::Screen().KeyDown(VK_ESCAPE); }, 1},
+                      HoldCase{"stop, then play again",
+                               [] {
+                                   const TPoint at = CentreOf(*fmPodpisywanie->StopButton->GetImage());
+                                   testenv::Screen().Click(at.x, at.y);
+                               },
+                               1}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // ---- activity ----
@@ -486,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LabellingWholeGame : public LabellingLayout {};
 
-TEST_P(LabellingWholeGame, FiveWordsSolvedEndByThemselvesAMinuteAfterTheLast) {
+TEST_P(LabellingWholeGame, OnlyAllFiveWordsSolvedEndByThemselvesAMinuteAfterTheLast) {
     ASSERT_TRUE(Prepare());
     SummaryScript summary;
     uint64_t summaryAt = 0;
@@ -497,7 +527,7 @@ TEST_P(LabellingWholeGame, FiveWordsSolvedEndByThemselvesAMinuteAfterTheLast) {
         fmKoniecGry->ModalResult = mrCancel;
     });
     const int64_t startedAt = testenv::Clock().UnixMs();
-    uint64_t lastSolvedAt = 0, droppedAt = 0, shortestRight = UINT64_MAX;
+    uint64_t lastSolvedAt = 0, droppedAt = 0, shortestRight = UINT64_MAX, pausedMs = 0;
     int good = 0, nexts = 0;
     PlayModal(*fmPodpisywanie, [&] {
         if (fmKoniecGry->Showing()) return;
@@ -509,6 +539,10 @@ TEST_P(LabellingWholeGame, FiveWordsSolvedEndByThemselvesAMinuteAfterTheLast) {
         if (!Game().IsWordSolved()) {
             droppedAt = now;
             ASSERT_TRUE(FillNextSlot(*fmPodpisywanie, Game(), Split()));
+        } else if (Game().Current == Game().Last - 1 && pausedMs <= graPodpisywanie::EndDelayMs) {
+            // A minute on the fourth word: the fifth, still to be solved, holds the end.
+            testenv::Clock().Advance(1000);
+            pausedMs += 1000;
         } else if (!Game().IsLastWord()) {
             testenv::Clock().Advance(600);
             const TPoint next = CentreOf(*fmPodpisywanie->NextButton->GetImage());

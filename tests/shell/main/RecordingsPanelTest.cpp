@@ -102,7 +102,10 @@ TEST_F(RecordingsPanelTest, RefusalsShowTheirMessageAndLeaveNoControlFocused) {
         {"play, no name", false, 2, nullptr, MsgNoRecording},
         {"play, never recorded", false, 1, nullptr, MsgNoRecording},
         {"play, its file gone", false, 0, "Ala", MsgNoRecording},
+        {"play, a recording's name erased", false, 3, "", MsgNoRecording},
     };
+    RecordSlot(3, "Zosia", 500);
+    FormMain->Repaint();  // no row selected any more
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.row >= 0) Select(c.row);
