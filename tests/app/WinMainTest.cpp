@@ -51,6 +51,7 @@ protected:
     testenv::TempDir dir;
 };
 
+// The holder takes the program's own name, in the test binary's scope.
 TEST_F(WinMainTest, SecondInstanceBringsTheRunningOneForwardOrSaysItRuns) {
     for (bool hasWindow : {true, false}) {
         SCOPED_TRACE(hasWindow ? "window found" : "no window");
@@ -73,6 +74,25 @@ TEST_F(WinMainTest, SecondInstanceBringsTheRunningOneForwardOrSaysItRuns) {
         }
         EXPECT_EQ(nullptr, FormSplashScreen);  // nothing was created
     }
+}
+
+// The name held in the program's own scope, as a program open on this account holds it (by
+// the test, or by that program when one is open): a start in the test binary neither takes
+// it for a running instance nor asks it anything, and goes on to the screen check.
+TEST_F(WinMainTest, AProgramOpenOnTheAccountNeitherStopsNorHearsTheTestsStart) {
+    std::vector<AnsiString> asked;
+    SingleInstance usersProgram("Gadulinki Kwadro MUTEX");
+    const AnsiString testScope = SingleInstance::SetScope("");
+    usersProgram.Acquire([&](const AnsiString& title) {
+        asked.push_back(title);
+        return true;
+    });
+    SingleInstance::SetScope(testScope);
+    testenv::Screen().SetScreenSize({799, 600});
+    EXPECT_EQ(0, WinMain());
+    ASSERT_EQ(1u, MessageBoxLog().size());
+    EXPECT_EQ("Proszę zmienić rozdzielczość ekranu na 800 x 600 lub wyższą.", MessageBoxLog()[0].Text);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(WinMainTest, ScreenTooSmallShowsCodeTwoOverTheSplashAndKeepsTheFolder) {

@@ -1,7 +1,6 @@
 #include "core/CUstGry.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "core/CoreTestFiles.h"
 #include "platform/Exceptions.h"
 #include "support/TestEnvironment.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -102,12 +102,12 @@ TEST_F(SettingsFileTest, AFolderInTheFilesPlaceIsReportedAsFailureAndStays) {
     EXPECT_EQ(ActiveTab, TabLabelling);
 }
 
+// Only the file is out of the reader's reach, not its folder.
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAsFailure) {
     WriteSettings("[DaneProgramu]\r\nZakladka=3\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "file permissions do not bind this user";
-    EXPECT_FALSE(LoadSettings(path));
-    EXPECT_EQ(ActiveTab, TabLabelling);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    EXPECT_TRUE(testenv::HoldsUnprivileged([] { return !LoadSettings("Data/data.ini") && ActiveTab == TabLabelling; }));
 }
 
 TEST(CUstGryTest, ListSoundsInBitOrder) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SysTestFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/Unprivileged.h"
 #include "platform/Exceptions.h"
 #include "platform/sys/Cp1250.h"
 #include "platform/sys/TIniFile.h"
@@ -174,15 +174,24 @@ TEST_F(IniFileTest, WriteIntoAMissingFolderRaisesNamingTheFile) {
     EXPECT_TRUE(FileNames(dir_.Path()).empty());
 }
 
+// A write of the file in the current folder, as the unprivileged user; holds when it raised.
+::testing::AssertionResult WriteRaisesUnprivileged() {
+    return testenv::HoldsUnprivileged([] {
+        TIniFile ini("data.ini");
+        try {
+            ini.WriteInteger("DaneProgramu", "Position", 111002);
+            return false;
+        } catch (const EIniFileException&) {
+            return true;
+        }
+    });
+}
+
 TEST_F(IniFileTest, WriteIntoAReadOnlyFolderRaisesAndLeavesNoFile) {
-    TIniFile ini(Path());
     ::chmod(dir_.Path().c_str(), 0555);
-    const bool bound = ::access(dir_.Path().c_str(), W_OK) != 0;
-    if (bound) {
-        EXPECT_THROW(ini.WriteInteger("DaneProgramu", "Position", 111002), EIniFileException);
-    }
+    const ::testing::AssertionResult raised = WriteRaisesUnprivileged();
     ::chmod(dir_.Path().c_str(), 0755);
-    if (!bound) GTEST_SKIP() << "folder permissions do not bind this user";
+    EXPECT_TRUE(raised);
     EXPECT_TRUE(FileNames(dir_.Path()).empty());
 }
 
@@ -201,34 +210,16 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFileAndValue) {
 
 // A write replaces the whole file with what was read of it; a file that is there but
 // cannot be read (owned by another user, say) must never be replaced by the one section
-// written. As root, permissions bind only another user, so the file is then opened as
-// nobody in a folder of nobody's, where nothing but the mend stops the replacement.
+// written. The folder is the writer's own, so nothing but the mend stops the replacement.
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
     const std::string old = "[DaneProgramu]\r\nZakladka=3\r\n[Helikopter]\r\nPoziom=2\r\n";
     WriteBytes(Path(), old);
     ::chmod(Path().c_str(), 0);
-    constexpr uid_t Nobody = 65534;
-    const bool asRoot = ::geteuid() == 0;
-    if (asRoot) {
-        ASSERT_EQ(::chown(dir_.Path().c_str(), Nobody, Nobody), 0);
-    }
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (asRoot && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) ::_exit(3);
-        TIniFile ini(Path());
-        try {
-            ini.WriteInteger("Domino", "Poziom", 3);
-            ::_exit(1);
-        } catch (const EIniFileException&) {
-            ::_exit(0);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const testenv::Account writer = testenv::Unprivileged();
+    ASSERT_EQ(::chown(dir_.Path().c_str(), writer.uid, writer.gid), 0);
+    const ::testing::AssertionResult raised = WriteRaisesUnprivileged();
     ::chmod(Path().c_str(), 0644);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_TRUE(raised);
     EXPECT_EQ(ReadBytes(Path()), old);
     EXPECT_EQ(FileNames(dir_.Path()), std::vector<std::string>{"data.ini"});
 }

@@ -102,5 +102,23 @@ TEST(SingleInstance, NoHolderMeansNoWindow) {
     EXPECT_TRUE(windows.Asked().empty());
 }
 
+// The test binary has a scope of its own; the program's is the empty one.
+TEST(SingleInstance, GuardsOfOneNameInTwoScopesNeitherStopNorHearEachOther) {
+    const AnsiString name = GuardName();
+    FakeWindows own({"Gadulinki Kwadro Splash"}), program({"Gadulinki Kwadro"});
+    SingleInstance inOwn(name);
+    ASSERT_TRUE(inOwn.Acquire(own.Handler()));
+    const AnsiString ownScope = SingleInstance::SetScope("");
+    SingleInstance inProgram(name);
+    const bool bothHeld = inProgram.Acquire(program.Handler());
+    const bool programAnswers = SingleInstance::RequestActivate(name, "Gadulinki Kwadro");
+    SingleInstance::SetScope(ownScope);
+    EXPECT_TRUE(bothHeld);
+    EXPECT_TRUE(programAnswers);
+    EXPECT_TRUE(SingleInstance::RequestActivate(name, "Gadulinki Kwadro Splash"));
+    EXPECT_EQ(program.Asked(), std::vector<AnsiString>{"Gadulinki Kwadro"});
+    EXPECT_EQ(own.Asked(), std::vector<AnsiString>{"Gadulinki Kwadro Splash"});
+}
+
 }  // namespace
 }  // namespace plat

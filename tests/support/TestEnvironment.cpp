@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/sound/WaveSound.h"
+#include "platform/sys/SingleInstance.h"
 #include "platform/sys/TestRecords.h"
 #include "platform/ui/MessageBox.h"
 
@@ -19,6 +20,9 @@ public:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("GADULINKI_NO_AUDIO", "1", 1);
         plat::SetClock(std::make_unique<plat::VirtualClock>());
+        // Guards of this process's own: a program open on the account and other test
+        // processes neither stop them nor hear from them.
+        plat::SingleInstance::SetScope("test " + std::to_string(::getpid()));
     }
 };
 

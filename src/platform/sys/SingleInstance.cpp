@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace plat {
 
@@ -29,12 +30,18 @@ struct Address {
     socklen_t length = 0;
 };
 
+AnsiString& Scope() {
+    static AnsiString scope;
+    return scope;
+}
+
 // Abstract names have no file and vanish with the last socket; the user id keeps two
-// users' instances apart.
+// users' instances apart, the scope two scopes' of one user.
 Address AddressOf(const AnsiString& name) {
     Address a;
     a.addr.sun_family = AF_UNIX;
-    const std::string id = std::to_string(::getuid()) + "/" + name;
+    const AnsiString& scope = Scope();
+    const std::string id = std::to_string(::getuid()) + "/" + (scope.empty() ? "" : scope + "/") + name;
     const size_t n = std::min(id.size(), sizeof a.addr.sun_path - 1);
     std::memcpy(a.addr.sun_path + 1, id.data(), n);
     a.length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n);
@@ -169,6 +176,10 @@ void SingleInstance::Serve() {
         }
         ::close(client);
     }
+}
+
+AnsiString SingleInstance::SetScope(const AnsiString& scope) {
+    return std::exchange(Scope(), scope);
 }
 
 bool SingleInstance::RequestActivate(const AnsiString& name, const AnsiString& title) {

@@ -2,6 +2,10 @@
 // The single-instance guard: an abstract UNIX socket bound under the guard's name. Binding
 // is atomic, so exactly one process holds the name. The holder answers a second process's
 // requests to find a window by title and bring it to the front.
+//
+// Names are taken within the process's scope: guards of one name in two scopes never meet.
+// The program keeps the empty scope; a test binary takes one of its own, so that neither a
+// program open on the account nor another test process meets its guards.
 #include <functional>
 #include <memory>
 
@@ -26,6 +30,10 @@ public:
     // Asks the holder of the name to bring the window titled `title` to the front; false
     // when no process holds the name or it has no such window.
     static bool RequestActivate(const AnsiString& name, const AnsiString& title);
+
+    // The scope of every later Acquire and RequestActivate of this process; returns the
+    // one it replaces.
+    static AnsiString SetScope(const AnsiString& scope);
 
 private:
     void Serve();
