@@ -14,7 +14,6 @@
 #include <string>
 
 #include "GamePictures.h"
-#include "ProgramFolder.h"
 #include "app/ProgramObjects.h"
 #include "core/CDisplay.h"
 #include "core/CSlowa.h"
@@ -27,6 +26,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void Choose(CUstGry& settings, int level, int sounds) {
 }
 
 void BM_HelicopterTick(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();
@@ -107,7 +107,7 @@ TfmNiepasujacy* StartOddOneOut(ProgramObjects& objects) {
 // A matching card: it is enlarged on the screen, the wrong-answer sound is looked up and
 // started, the card is put back from the scene; the board stays as it was.
 void BM_OddOneOutCardClick(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     TfmNiepasujacy* form = StartOddOneOut(objects);
@@ -119,7 +119,7 @@ void BM_OddOneOutCardClick(benchmark::State& state) {
 BENCHMARK(BM_OddOneOutCardClick)->Unit(benchmark::kMicrosecond);
 
 void BM_OddOneOutBoardChange(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     TfmNiepasujacy* form = StartOddOneOut(objects);
@@ -153,7 +153,7 @@ TfmDomino* StartDomino(ProgramObjects& objects) {
 
 // The held tile walks to and fro over the board a few pixels at a time.
 void BM_DominoDragStep(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     TfmDomino* form = StartDomino(objects);
@@ -172,7 +172,7 @@ BENCHMARK(BM_DominoDragStep)->Unit(benchmark::kMicrosecond);
 
 // An arrow's scroll of six steps to and fro; `step` is the time of one of them.
 void BM_DominoScrollStep(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     TfmDomino* form = StartDomino(objects);
@@ -188,7 +188,7 @@ BENCHMARK(BM_DominoScrollStep)->Unit(benchmark::kMicrosecond);
 
 // The cursor walks a pressed tile of a level-2 word to and fro a few pixels at a time.
 void BM_LabellingDragStep(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     if (!Prepare(state)) return;
     ProgramObjects objects;
     objects.CreateCatalogue();

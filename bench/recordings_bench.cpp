@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "ProgramFolder.h"
 #include "core/CDisplay.h"
 #include "platform/gfx/TBitmap.h"
 #include "platform/gfx/TCanvas.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TApplication.h"
 #include "recording/CNagData.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void WritePicture(const std::string& name, plat::TColor colour) {
 
 void BM_RecordingsScroll(benchmark::State& state) {
     plat::SetClock(std::make_unique<plat::VirtualClock>());
-    ProgramFolder folder;
+    testenv::TempDir folder;
     std::filesystem::create_directories("Data/Lib");
     WritePicture("S_CHBUT_D", plat::clBtnFace);
     WritePicture("S_CHBUT_A", plat::clLime);

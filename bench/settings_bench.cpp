@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "ProgramFolder.h"
 #include "core/CUstGry.h"
+#include "support/TempDir.h"
 
 namespace {
 
 void BM_LoadSettings(benchmark::State& state) {
-    ProgramFolder folder;
+    testenv::TempDir folder;
     std::ofstream("data.ini", std::ios::binary)
         << "[DaneProgramu]\r\nPosition=111002\r\nZakladka=3\r\n"
            "[Podpisywanie]\r\nGloski=48\r\nPoziom=1\r\nPozycja=12288\r\n"

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "ProgramFolder.h"
 #include "core/CDisplay.h"
 #include "core/CUstGry.h"
 #include "platform/sys/Clock.h"
@@ -15,6 +14,7 @@
 #include "shell/TFormKomunikat.h"
 #include "shell/TFormMain.h"
 #include "shell/TFormOProgramie.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ template <class Form>
 void Repaint(benchmark::State& state, void (*prepare)(Form&)) {
     setenv("GADULINKI_NO_AUDIO", "1", 1);
     plat::SetClock(std::make_unique<plat::VirtualClock>());
-    ProgramFolder folder;
+    testenv::TempDir folder;
     std::filesystem::create_directory_symlink(GADULINKI_DATA_DIR, "Data");
     Display.Detect();
     if (Display.LayoutMode != Layout1024x768) {

@@ -126,12 +126,16 @@ TEST_F(WinMainTest, MessageBoxOwnerIsTheSplashWhileItExists) {
     EXPECT_EQ(Application->Handle(), GetMessageBoxOwner());
 }
 
-// The generated data set in the executable's folder, but for some of its files.
+// The generated data set in the executable's folder, but for some of its files: its folders
+// only, as the settings that a run of the program left beside them are not the data set's.
 void CopyDataSetWithout(const std::string& exeDir, std::initializer_list<const char*> files) {
     std::filesystem::remove_all(exeDir + "/Data");
-    std::filesystem::copy(GADULINKI_DATA_DIR, exeDir + "/Data", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(exeDir + "/Data");
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(GADULINKI_DATA_DIR))
+        if (entry.is_directory())
+            std::filesystem::copy(entry.path(), exeDir + "/Data/" + entry.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
     for (const char* file : files) std::filesystem::remove(exeDir + "/Data/" + file);
-    std::filesystem::remove(exeDir + "/Data/data.ini");
 }
 
 // Start-up in the executable's folder, with what a test puts there, removed afterwards.

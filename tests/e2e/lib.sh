@@ -20,12 +20,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
 # start_x WIDTH HEIGHT: a fresh Xvfb listening only on an abstract socket, which this
-# run's namespace keeps to itself. The display number is still this script's own: servers
-# of runs side by side share /tmp, where each compiles its keymap into a file named after
-# its display, and two of one number break each other's keyboard.
+# run's namespace keeps to itself, and without the lock file that it would make in a fixed
+# /tmp. The display number is still this script's own: servers of runs side by side share
+# /var/lib/xkb, where each compiles its keymap into a file named after its display, and
+# two of one number break each other's keyboard.
 start_x() {
   local number=$((100 + $$ % 50000))
-  Xvfb ":$number" -screen 0 "$1x$2x24" -nolisten tcp -nolisten unix >/dev/null 2>&1 &
+  Xvfb ":$number" -nolock -screen 0 "$1x$2x24" -nolisten tcp -nolisten unix >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=:$number
   wait_for 5 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
@@ -36,12 +37,21 @@ stop_x() {
   XVFB_PID=
 }
 
-# fresh_program SOURCE: a copy of the program folder without settings or statistics.
+# first_start_copy SOURCE TARGET: what a first start has of the program folder SOURCE,
+# into TARGET: the executable and the generated data set (the folders in Data/), and
+# nothing that the program or its user wrote there (Data/data.ini, prgst2.stt, Nagrane/).
+first_start_copy() {
+  mkdir -p "$2/Data"
+  cp -a "$1/gadulinki" "$2/"
+  find "$1/Data" -mindepth 1 -maxdepth 1 -type d -exec cp -a {} "$2/Data/" \;
+}
+
+# fresh_program SOURCE: a first start's copy of the program folder, in the folder TMPDIR
+# names (else /tmp).
 fresh_program() {
-  PROGRAM=$(mktemp -d /tmp/gadulinki-e2e-XXXXXX)
+  PROGRAM=$(mktemp -d --tmpdir gadulinki-e2e-XXXXXX)
   FRESH_COPY=$PROGRAM
-  cp -r "$1"/. "$PROGRAM"/
-  rm -rf "$PROGRAM/Data/data.ini" "$PROGRAM/prgst2.stt" "$PROGRAM/Nagrane"
+  first_start_copy "$1" "$PROGRAM"
 }
 
 # wait_for SECONDS COMMAND...: polls until the command succeeds.

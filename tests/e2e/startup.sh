@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Start-up as a new user meets it: first start in a fresh folder, a second start, Esc to
-# leave, and screens just too small and just large enough.
+# Start-up as a new user meets it: first start in a fresh copy of a used program folder,
+# a second start, Esc to leave, and screens just too small and just large enough.
 here=$(dirname "$0")
 source "$here/lib.sh"
 SOURCE=$1
 
-# --- first start on 1024 x 768, from another working folder ---
-fresh_program "$SOURCE"
+# --- first start on 1024 x 768, from another working folder, in a copy of a program
+# folder that a user has used: the copy takes none of what they wrote ---
+USED=$(mktemp -d --tmpdir gadulinki-used-XXXXXX)
+trap 'rm -rf "$USED"; clean_up' EXIT
+first_start_copy "$SOURCE" "$USED"
+mkdir "$USED/Nagrane"
+users=(Data/data.ini Data/data.ini.tmp4242-0 prgst2.stt Nagrane/Nagranie0.wav Nagrane/record.xtr notes.txt)
+for written in "${users[@]}"; do echo "the user's" >"$USED/$written"; done
+fresh_program "$USED"
+for written in "${users[@]}" Nagrane; do
+  [ ! -e "$PROGRAM/$written" ] || fail "the copy of the program folder took the user's $written"
+done
+pass "the copy of a used program folder holds none of the user's files"
 start_x 1024 768
 (cd / && exec "$PROGRAM/gadulinki") &
 APP_PID=$!

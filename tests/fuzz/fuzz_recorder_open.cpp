@@ -15,7 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = [] {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        return "/tmp/fuzz_recorder_open-" + std::to_string(::getpid()) + ".wav";
+        const std::string name = "fuzz_recorder_open-" + std::to_string(::getpid()) + ".wav";
+        return (std::filesystem::temp_directory_path() / name).string();
     }();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

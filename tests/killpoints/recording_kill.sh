@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/killpoints.sh"
 driver=$1
-work=$(mktemp -d /tmp/gadulinki-kill-XXXXXX)
+work=$(mktemp -d --tmpdir gadulinki-kill-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir base

@@ -15,8 +15,7 @@ USER_SETTINGS=$(printf '[DaneProgramu]\r\nZakladka=3\r\n[Domino]\r\nGloski=48\r\
 fresh_program "$SOURCE"
 cd "$PROGRAM"
 trap 'stop_x; cd /; rm -rf "$PROGRAM"' EXIT
-cp -a "$SOURCE" first
-rm -rf first/Data/data.ini first/prgst2.stt first/Nagrane
+first_start_copy "$SOURCE" first
 cp -a first short
 printf '%s' "$USER_SETTINGS" >short/Data/data.ini
 printf '\002\000\000\000\352\007\014' >short/prgst2.stt

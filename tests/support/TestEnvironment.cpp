@@ -1,10 +1,8 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/SingleInstance.h"
@@ -80,19 +78,6 @@ int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps) {
 plat::TPoint CentreOf(const plat::TControl& c) {
     const plat::TForm* form = c.Parent();
     return {form->Left() + c.Left() + c.Width() / 2, form->Top() + c.Top() + c.Height() / 2};
-}
-
-TempDir::TempDir() {
-    char buf[] = "/tmp/gadulinki-test-XXXXXX";
-    path_ = mkdtemp(buf);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-}
-
-TempDir::~TempDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace testenv

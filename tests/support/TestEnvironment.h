@@ -2,11 +2,11 @@
 // What every unit test runs on: a virtual clock, a headless screen, no sound device.
 #include <deque>
 #include <functional>
-#include <string>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TForm.h"
+#include "support/TempDir.h"
 
 namespace testenv {
 
@@ -20,18 +20,5 @@ int ShowModalWith(plat::TForm& form, std::deque<std::function<void()>> steps);
 
 // The screen point at the centre of a control of a shown form.
 plat::TPoint CentreOf(const plat::TControl& c);
-
-// A fresh empty folder that is the current folder while the object lives.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-    std::string previous_;
-};
 
 }  // namespace testenv
