@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/sound/WaveSound.h"
 #include "platform/sys/SingleInstance.h"
