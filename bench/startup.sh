@@ -18,7 +18,8 @@
 # the window's framebuffer and the rest of the heap, some 26 MiB when this was written.
 # To count the buffers again after a change of design:
 #   heaptrack ./gadulinki   (at 1024 x 768; Esc at the main window), then
-#   heaptrack_print -f heaptrack.gadulinki.*.zst --print-peaks 1 | grep -A12 'plat::Surface'
+#   heaptrack_print -f heaptrack.gadulinki.*.zst --print-peaks 1 --peak-limit 1 --sub-peak-limit 0 \
+#     | grep -E 'peak memory consumed|plat::Surface'   (the top consumer, its figure in MB)
 # The script ends with status 1 when the default presentation misses a goal; OpenGL's
 # figures, which include its driver, are shown beside them for comparison only.
 # Usage: bench/startup.sh [PROGRAM_DIR [RUNS]]   (default build/program, 7 runs)
